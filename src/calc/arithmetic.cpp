@@ -1,0 +1,206 @@
+#include "calc/arithmetic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace calc {
+
+namespace {
+
+bool is_zero(const Number& n) {
+    return n.is_integer() ? sgn(n.integer()) == 0 : n.real() == 0.0;
+}
+
+bool is_whole(double y) {
+    return std::isfinite(y) && std::trunc(y) == y;
+}
+
+bool is_odd_whole(double y) {
+    return is_whole(y) && std::fmod(y, 2.0) != 0.0;
+}
+
+// Remainder and floor quotient of two doubles, b not zero: the C fmod, then
+// moved so the remainder takes the sign of b.
+struct DoubleDivision {
+    double quotient;
+    double remainder;
+};
+
+DoubleDivision divide_doubles(double a, double b) {
+    double r = std::fmod(a, b);
+    double q = (a - r) / b;
+    if (r != 0.0) {
+        if ((b < 0) != (r < 0)) {
+            r += b;
+            q -= 1.0;
+        }
+    } else {
+        r = std::copysign(0.0, b);
+    }
+    double f;
+    if (q != 0.0) {
+        f = std::floor(q);
+        if (q - f > 0.5) f += 1.0;
+    } else {
+        f = std::copysign(0.0, a / b);
+    }
+    return {f, r};
+}
+
+// x ** y for doubles; the first rule that applies decides.
+double power_doubles(double x, double y) {
+    if (y == 0.0) return 1.0;
+    if (std::isnan(x)) return x;
+    if (std::isnan(y)) return x == 1.0 ? 1.0 : y;
+    if (std::isinf(y)) {
+        if (x == 1.0 || x == -1.0) return 1.0;
+        return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    const bool odd = is_odd_whole(y);
+    if (std::isinf(x)) {
+        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
+        return odd ? std::copysign(0.0, x) : 0.0;
+    }
+    if (x == 0.0) {
+        if (y < 0) throw EvalError{};
+        return odd ? x : 0.0;
+    }
+    if (x < 0) {
+        // No real value; reported as a failure rather than carried as a complex number.
+        if (!is_whole(y)) throw EvalError{};
+        const double magnitude = power_doubles(-x, y);
+        return odd ? -magnitude : magnitude;
+    }
+    if (x == 1.0) return 1.0;
+    const double result = std::pow(x, y);
+    if (std::isinf(result)) throw EvalError{};
+    return result;
+}
+
+// Integer ** non-negative integer, exact. The result's size is estimated from
+// log2|a| * b before GMP is asked for it.
+mpz_class power_integers(const mpz_class& a, const mpz_class& b) {
+    if (sgn(b) == 0) return 1;
+    if (sgn(a) == 0) return 0;
+    if (a == 1) return 1;
+    if (a == -1) return mpz_odd_p(b.get_mpz_t()) ? -1 : 1;
+    if (bit_length(b) > 32) throw EvalError{};
+    const unsigned long exponent = b.get_ui();
+    const ScaledDouble split = split_integer(abs(a));
+    const double log2_base = static_cast<double>(split.exponent) + std::log2(split.mantissa);
+    if (log2_base * static_cast<double>(exponent) > static_cast<double>(MAX_INTEGER_BITS)) {
+        throw EvalError{};
+    }
+    mpz_class result;
+    mpz_pow_ui(result.get_mpz_t(), a.get_mpz_t(), exponent);
+    return result;
+}
+
+// The exact quotient of two integers rounded once to the nearest double, ties
+// to even, subnormals included. Fails beyond the double range.
+double divide_integers(const mpz_class& a, const mpz_class& b) {
+    const bool negative = (sgn(a) < 0) != (sgn(b) < 0);
+    const double zero = negative ? -0.0 : 0.0;
+    if (sgn(a) == 0) return sgn(b) < 0 ? -0.0 : 0.0;
+    const long na = static_cast<long>(bit_length(a));
+    const long nb = static_cast<long>(bit_length(b));
+    // |a/b| lies in (2**(na-nb-1), 2**(na-nb+1)).
+    if (na - nb + 1 < -1075) return zero;
+    if (na - nb - 1 > 1024) throw EvalError{};
+
+    // Scale so the integer quotient has at least 55 bits: 53 kept, a rounding
+    // bit, and more below it; the remainder tells whether anything is left.
+    const long k = 55 - (na - nb);
+    mpz_class numerator = abs(a), denominator = abs(b);
+    if (k > 0) numerator <<= static_cast<mp_bitcnt_t>(k);
+    if (k < 0) denominator <<= static_cast<mp_bitcnt_t>(-k);
+    mpz_class q, r;
+    mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+
+    // value = q * 2**-k; its leading bit has weight 2**e.
+    const long nq = static_cast<long>(bit_length(q));
+    const long e = nq - 1 - k;
+    const long precision = e >= -1022 ? 53 : 53 - (-1022 - e);
+    const long drop = nq - precision;  // at least 2
+    mpz_class kept;
+    mpz_tdiv_q_2exp(kept.get_mpz_t(), q.get_mpz_t(), static_cast<mp_bitcnt_t>(drop));
+    const bool half =
+        drop - 1 < nq && mpz_tstbit(q.get_mpz_t(), static_cast<mp_bitcnt_t>(drop - 1));
+    bool below = sgn(r) != 0;
+    if (!below && drop >= 2) {
+        below = mpz_scan1(q.get_mpz_t(), 0) < static_cast<mp_bitcnt_t>(std::min(drop - 1, nq));
+    }
+    if (half && (below || mpz_odd_p(kept.get_mpz_t()))) ++kept;
+    const double magnitude =
+        std::ldexp(static_cast<double>(kept.get_ui()), static_cast<int>(drop - k));
+    if (std::isinf(magnitude)) throw EvalError{};
+    if (magnitude == 0.0) return zero;
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+Number add(const Number& a, const Number& b) {
+    if (a.is_integer() && b.is_integer()) return mpz_class{a.integer() + b.integer()};
+    return to_double(a) + to_double(b);
+}
+
+Number subtract(const Number& a, const Number& b) {
+    if (a.is_integer() && b.is_integer()) return mpz_class{a.integer() - b.integer()};
+    return to_double(a) - to_double(b);
+}
+
+Number multiply(const Number& a, const Number& b) {
+    if (a.is_integer() && b.is_integer()) {
+        if (bit_length(a.integer()) + bit_length(b.integer()) > MAX_INTEGER_BITS + 1) {
+            throw EvalError{};
+        }
+        return mpz_class{a.integer() * b.integer()};
+    }
+    return to_double(a) * to_double(b);
+}
+
+Number true_divide(const Number& a, const Number& b) {
+    if (is_zero(b)) throw EvalError{};
+    if (a.is_integer() && b.is_integer()) return divide_integers(a.integer(), b.integer());
+    return to_double(a) / to_double(b);
+}
+
+Number floor_divide(const Number& a, const Number& b) {
+    if (is_zero(b)) throw EvalError{};
+    if (a.is_integer() && b.is_integer()) {
+        mpz_class q;
+        mpz_fdiv_q(q.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
+        return q;
+    }
+    return divide_doubles(to_double(a), to_double(b)).quotient;
+}
+
+Number modulo(const Number& a, const Number& b) {
+    if (is_zero(b)) throw EvalError{};
+    if (a.is_integer() && b.is_integer()) {
+        mpz_class r;
+        mpz_fdiv_r(r.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
+        return r;
+    }
+    return divide_doubles(to_double(a), to_double(b)).remainder;
+}
+
+Number power(const Number& a, const Number& b) {
+    if (a.is_integer() && b.is_integer() && sgn(b.integer()) >= 0) {
+        return power_integers(a.integer(), b.integer());
+    }
+    return power_doubles(to_double(a), to_double(b));
+}
+
+Number negate(const Number& a) {
+    if (a.is_integer()) return mpz_class{-a.integer()};
+    return -a.real();
+}
+
+Number unary_plus(const Number& a) {
+    return a;
+}
+
+}  // namespace calc

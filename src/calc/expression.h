@@ -1,0 +1,97 @@
+// The expression language: parse once into a small program, evaluate it as
+// often as needed against a table of names.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "calc/number.h"
+
+namespace calc {
+
+// A function that a name table binds: it takes between min_args and max_args
+// Numbers (1 and 1, or 1 and 2) and gives a Number or throws EvalError.
+struct Function {
+    int min_args = 1;
+    int max_args = 1;
+    std::function<Number(std::span<const Number>)> apply;
+};
+
+using Binding = std::variant<Number, Function>;
+
+// Names bound for one evaluation. Later bindings of a name replace earlier ones.
+class NameTable {
+  public:
+    NameTable() = default;
+    NameTable(std::initializer_list<std::pair<std::string, Binding>> entries);
+
+    void set(std::string name, Binding binding);
+    // nullptr when the name is not bound.
+    const Binding* find(std::string_view name) const;
+    bool empty() const { return entries_.empty(); }
+
+  private:
+    std::vector<std::pair<std::string, Binding>> entries_;
+};
+
+// "pi" and "e", present in every evaluation.
+const NameTable& standard_bindings();
+
+// A parsed expression. Parsing checks the whole text; names are looked up only
+// when evaluating, so one Expression serves any number of name tables.
+class Expression {
+  public:
+    // Reads `text` ("^" meaning "**"); throws EvalError unless it is exactly one
+    // expression of the language.
+    static Expression compile(std::string_view text);
+
+    // Evaluates with the standard bindings plus `extra_vars`, whose entries
+    // replace standard ones of the same name.
+    Number evaluate(const NameTable& extra_vars = {}) const;
+
+  private:
+    friend class Parser;
+
+    // The program is postfix code for a small stack machine, so evaluating
+    // never recurses, however deeply the text nests signs and powers.
+    enum class Op : std::uint8_t {
+        push_constant,  // arg: constant index
+        push_name,      // arg: name index
+        negate,
+        add,
+        subtract,
+        multiply,
+        true_divide,
+        floor_divide,
+        modulo,
+        power,
+        call,  // arg: name index, count: number of arguments
+    };
+    struct Instruction {
+        Op op;
+        std::uint32_t arg = 0;
+        std::uint32_t count = 0;
+        // A binary operator whose right operand is a constant uses it in place
+        // (no copy of an integer per evaluation).
+        bool constant_right = false;
+    };
+
+    static Number apply_binary(Op op, const Number& a, const Number& b);
+
+    std::vector<Instruction> code_;
+    std::vector<Number> constants_;
+    std::vector<std::string> names_;
+    std::size_t max_stack_ = 0;
+};
+
+// Compile and evaluate in one step.
+Number safe_eval(std::string_view expr, const NameTable& extra_vars = {});
+
+}  // namespace calc

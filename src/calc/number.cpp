@@ -1,0 +1,81 @@
+#include "calc/number.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace calc {
+
+bool operator==(const Number& a, const Number& b) {
+    if (a.is_integer() != b.is_integer()) return false;
+    if (a.is_integer()) return a.integer() == b.integer();
+    return std::bit_cast<std::uint64_t>(a.real()) == std::bit_cast<std::uint64_t>(b.real());
+}
+
+std::size_t bit_length(const mpz_class& integer) {
+    return sgn(integer) == 0 ? 0 : mpz_sizeinbase(integer.get_mpz_t(), 2);
+}
+
+namespace {
+
+// |integer| rounded to 53 significant bits, ties to even: returns the
+// mantissa (at most 2**53) and the power of two it is to be scaled by.
+// GMP's mpz_get_d truncates, which is why this exists.
+struct Rounded {
+    std::uint64_t mantissa;
+    long shift;
+};
+
+Rounded round_to_53_bits(const mpz_class& integer) {
+    const std::size_t bits = bit_length(integer);
+    if (bits <= 53) {
+        mpz_class magnitude = abs(integer);
+        return {static_cast<std::uint64_t>(mpz_get_d(magnitude.get_mpz_t())), 0};
+    }
+    const std::size_t drop = bits - 53;
+    mpz_class top;
+    mpz_tdiv_q_2exp(top.get_mpz_t(), integer.get_mpz_t(), drop);
+    auto mantissa = static_cast<std::uint64_t>(std::fabs(mpz_get_d(top.get_mpz_t())));
+    // Bits below the kept ones, read on |integer| (two's complement differs).
+    const mpz_class magnitude = abs(integer);
+    const mp_bitcnt_t lowest_set = mpz_scan1(magnitude.get_mpz_t(), 0);
+    const bool half = mpz_tstbit(magnitude.get_mpz_t(), drop - 1);
+    const bool below_half = lowest_set < drop - 1;
+    if (half && (below_half || (mantissa & 1))) ++mantissa;
+    return {mantissa, static_cast<long>(drop)};
+}
+
+}  // namespace
+
+std::optional<double> try_integer_to_double(const mpz_class& integer) {
+    if (bit_length(integer) > 1024) return std::nullopt;
+    const Rounded r = round_to_53_bits(integer);
+    const double magnitude = std::ldexp(static_cast<double>(r.mantissa), static_cast<int>(r.shift));
+    if (std::isinf(magnitude)) return std::nullopt;
+    return sgn(integer) < 0 ? -magnitude : magnitude;
+}
+
+double integer_to_double(const mpz_class& integer) {
+    if (const auto converted = try_integer_to_double(integer)) return *converted;
+    throw EvalError{};
+}
+
+double to_double(const Number& value) {
+    return value.is_double() ? value.real() : integer_to_double(value.integer());
+}
+
+ScaledDouble split_integer(const mpz_class& positive) {
+    const long bits = static_cast<long>(bit_length(positive));
+    const Rounded r = round_to_53_bits(positive);
+    // mantissa * 2**shift / 2**bits, where mantissa * 2**shift has `bits` bits
+    // (or bits+1 when rounding carried into 2**53).
+    double m = std::ldexp(static_cast<double>(r.mantissa), static_cast<int>(r.shift - bits));
+    long k = bits;
+    if (m == 1.0) {
+        m = 0.5;
+        ++k;
+    }
+    return {m, k};
+}
+
+}  // namespace calc

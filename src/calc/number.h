@@ -1,0 +1,71 @@
+// The calculator's value: an exact integer of any size or an IEEE double.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <variant>
+
+namespace calc {
+
+// The one failure of reading, evaluating or converting a Number. It carries no
+// cause on purpose: every caller only tells a result from a failure.
+class EvalError : public std::exception {
+  public:
+    const char* what() const noexcept override { return "evaluation failed"; }
+};
+
+// Integers may not grow past this many bits inside a computation (about 315,000
+// decimal digits). Sizes are checked before GMP runs, so 9**9**9 fails at once
+// instead of allocating. Far above the 4300 digits that a result may show.
+inline constexpr std::size_t MAX_INTEGER_BITS = std::size_t{1} << 20;
+
+// Decimal text of an integer, both ways, has at most this many digits.
+inline constexpr std::size_t MAX_DECIMAL_DIGITS = 4300;
+
+// A plain value: the kind is part of it, so the integer 2 and the double 2.0 differ.
+class Number {
+  public:
+    Number() : value_(mpz_class{}) {}
+    Number(mpz_class integer) : value_(std::move(integer)) {}
+    Number(double real) : value_(real) {}
+    Number(int integer) : value_(mpz_class{integer}) {}
+
+    bool is_integer() const { return std::holds_alternative<mpz_class>(value_); }
+    bool is_double() const { return std::holds_alternative<double>(value_); }
+
+    // Only valid for the matching kind.
+    const mpz_class& integer() const { return std::get<mpz_class>(value_); }
+    double real() const { return std::get<double>(value_); }
+
+    // Same kind and same value; doubles compare bitwise, so -0.0 differs from
+    // 0.0 and NaN equals a NaN of the same bits. Meant for tests.
+    friend bool operator==(const Number& a, const Number& b);
+
+  private:
+    std::variant<mpz_class, double> value_;
+};
+
+// The double nearest to the integer, ties to even. Fails from 2**1024-2**970 on,
+// where the nearest double would lie beyond the largest one.
+double integer_to_double(const mpz_class& integer);
+// The same without failing: empty where integer_to_double fails.
+std::optional<double> try_integer_to_double(const mpz_class& integer);
+
+// A Number as a double: a double is itself, an integer is converted as above.
+double to_double(const Number& value);
+
+// Splits a positive integer into m * 2**k with 0.5 <= m < 1, m rounded to the
+// nearest double (ties to even). Works for integers beyond the double range.
+struct ScaledDouble {
+    double mantissa;
+    long exponent;
+};
+ScaledDouble split_integer(const mpz_class& positive);
+
+// Number of bits of |integer| (0 for zero).
+std::size_t bit_length(const mpz_class& integer);
+
+}  // namespace calc
