@@ -49,7 +49,7 @@ DoubleDivision divide_doubles(double a, double b) {
 }
 
 // x ** y for doubles; the first rule that applies decides.
-double power_doubles(double x, double y) {
+Result power_doubles(double x, double y) {
     if (y == 0.0) return 1.0;
     if (std::isnan(x)) return x;
     if (std::isnan(y)) return x == 1.0 ? 1.0 : y;
@@ -57,40 +57,42 @@ double power_doubles(double x, double y) {
         if (x == 1.0 || x == -1.0) return 1.0;
         return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    const bool odd = is_odd_whole(y);
-    if (std::isinf(x)) {
-        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
-        return odd ? std::copysign(0.0, x) : 0.0;
-    }
-    if (x == 0.0) {
-        if (y < 0) throw EvalError{};
-        return odd ? x : 0.0;
-    }
-    if (x < 0) {
+    if (std::isinf(x) || x <= 0.0) {  // the rules that depend on the exponent's parity
+        const bool odd = is_odd_whole(y);
+        if (std::isinf(x)) {
+            if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
+            return odd ? std::copysign(0.0, x) : 0.0;
+        }
+        if (x == 0.0) {
+            if (y < 0) return EvalError{};
+            return odd ? x : 0.0;
+        }
         // No real value; reported as a failure rather than carried as a complex number.
-        if (!is_whole(y)) throw EvalError{};
-        const double magnitude = power_doubles(-x, y);
-        return odd ? -magnitude : magnitude;
+        if (!is_whole(y)) return EvalError{};
+        const Result magnitude = power_doubles(-x, y);
+        if (!magnitude) return EvalError{};
+        if (odd) return negate(*magnitude);
+        return magnitude;
     }
     if (x == 1.0) return 1.0;
     const double result = std::pow(x, y);
-    if (std::isinf(result)) throw EvalError{};
+    if (std::isinf(result)) return EvalError{};
     return result;
 }
 
 // Integer ** non-negative integer, exact. The result's size is estimated from
 // log2|a| * b before GMP is asked for it.
-mpz_class power_integers(const mpz_class& a, const mpz_class& b) {
-    if (sgn(b) == 0) return 1;
-    if (sgn(a) == 0) return 0;
-    if (a == 1) return 1;
-    if (a == -1) return mpz_odd_p(b.get_mpz_t()) ? -1 : 1;
-    if (bit_length(b) > 32) throw EvalError{};
+Result power_integers(const mpz_class& a, const mpz_class& b) {
+    if (sgn(b) == 0) return Number(1);
+    if (sgn(a) == 0) return Number(0);
+    if (a == 1) return Number(1);
+    if (a == -1) return Number(mpz_odd_p(b.get_mpz_t()) ? -1 : 1);
+    if (bit_length(b) > 32) return EvalError{};
     const unsigned long exponent = b.get_ui();
     const ScaledDouble split = split_integer(abs(a));
     const double log2_base = static_cast<double>(split.exponent) + std::log2(split.mantissa);
     if (log2_base * static_cast<double>(exponent) > static_cast<double>(MAX_INTEGER_BITS)) {
-        throw EvalError{};
+        return EvalError{};
     }
     mpz_class result;
     mpz_pow_ui(result.get_mpz_t(), a.get_mpz_t(), exponent);
@@ -99,7 +101,7 @@ mpz_class power_integers(const mpz_class& a, const mpz_class& b) {
 
 // The exact quotient of two integers rounded once to the nearest double, ties
 // to even, subnormals included. Fails beyond the double range.
-double divide_integers(const mpz_class& a, const mpz_class& b) {
+Result divide_integers(const mpz_class& a, const mpz_class& b) {
     const bool negative = (sgn(a) < 0) != (sgn(b) < 0);
     const double zero = negative ? -0.0 : 0.0;
     if (sgn(a) == 0) return sgn(b) < 0 ? -0.0 : 0.0;
@@ -107,7 +109,7 @@ double divide_integers(const mpz_class& a, const mpz_class& b) {
     const long nb = static_cast<long>(bit_length(b));
     // |a/b| lies in (2**(na-nb-1), 2**(na-nb+1)).
     if (na - nb + 1 < -1075) return zero;
-    if (na - nb - 1 > 1024) throw EvalError{};
+    if (na - nb - 1 > 1024) return EvalError{};
 
     // Scale so the integer quotient has at least 55 bits: 53 kept, a rounding
     // bit, and more below it; the remainder tells whether anything is left.
@@ -134,64 +136,78 @@ double divide_integers(const mpz_class& a, const mpz_class& b) {
     if (half && (below || mpz_odd_p(kept.get_mpz_t()))) ++kept;
     const double magnitude =
         std::ldexp(static_cast<double>(kept.get_ui()), static_cast<int>(drop - k));
-    if (std::isinf(magnitude)) throw EvalError{};
+    if (std::isinf(magnitude)) return EvalError{};
     if (magnitude == 0.0) return zero;
     return negative ? -magnitude : magnitude;
 }
 
+// Applies a double rule after converting both operands; an integer that does
+// not convert fails the operation.
+template <typename Rule>
+Result with_doubles(const Number& a, const Number& b, Rule rule) {
+    const std::optional<double> x = to_double(a);
+    const std::optional<double> y = to_double(b);
+    if (!x || !y) return EvalError{};
+    return rule(*x, *y);
+}
+
+bool both_integers(const Number& a, const Number& b) {
+    return a.is_integer() && b.is_integer();
+}
+
 }  // namespace
 
-Number add(const Number& a, const Number& b) {
-    if (a.is_integer() && b.is_integer()) return mpz_class{a.integer() + b.integer()};
-    return to_double(a) + to_double(b);
+Result add(const Number& a, const Number& b) {
+    if (both_integers(a, b)) return mpz_class{a.integer() + b.integer()};
+    return with_doubles(a, b, [](double x, double y) { return x + y; });
 }
 
-Number subtract(const Number& a, const Number& b) {
-    if (a.is_integer() && b.is_integer()) return mpz_class{a.integer() - b.integer()};
-    return to_double(a) - to_double(b);
+Result subtract(const Number& a, const Number& b) {
+    if (both_integers(a, b)) return mpz_class{a.integer() - b.integer()};
+    return with_doubles(a, b, [](double x, double y) { return x - y; });
 }
 
-Number multiply(const Number& a, const Number& b) {
-    if (a.is_integer() && b.is_integer()) {
+Result multiply(const Number& a, const Number& b) {
+    if (both_integers(a, b)) {
         if (bit_length(a.integer()) + bit_length(b.integer()) > MAX_INTEGER_BITS + 1) {
-            throw EvalError{};
+            return EvalError{};
         }
         return mpz_class{a.integer() * b.integer()};
     }
-    return to_double(a) * to_double(b);
+    return with_doubles(a, b, [](double x, double y) { return x * y; });
 }
 
-Number true_divide(const Number& a, const Number& b) {
-    if (is_zero(b)) throw EvalError{};
-    if (a.is_integer() && b.is_integer()) return divide_integers(a.integer(), b.integer());
-    return to_double(a) / to_double(b);
+Result true_divide(const Number& a, const Number& b) {
+    if (is_zero(b)) return EvalError{};
+    if (both_integers(a, b)) return divide_integers(a.integer(), b.integer());
+    return with_doubles(a, b, [](double x, double y) { return x / y; });
 }
 
-Number floor_divide(const Number& a, const Number& b) {
-    if (is_zero(b)) throw EvalError{};
-    if (a.is_integer() && b.is_integer()) {
+Result floor_divide(const Number& a, const Number& b) {
+    if (is_zero(b)) return EvalError{};
+    if (both_integers(a, b)) {
         mpz_class q;
         mpz_fdiv_q(q.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
         return q;
     }
-    return divide_doubles(to_double(a), to_double(b)).quotient;
+    return with_doubles(a, b, [](double x, double y) { return divide_doubles(x, y).quotient; });
 }
 
-Number modulo(const Number& a, const Number& b) {
-    if (is_zero(b)) throw EvalError{};
-    if (a.is_integer() && b.is_integer()) {
+Result modulo(const Number& a, const Number& b) {
+    if (is_zero(b)) return EvalError{};
+    if (both_integers(a, b)) {
         mpz_class r;
         mpz_fdiv_r(r.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
         return r;
     }
-    return divide_doubles(to_double(a), to_double(b)).remainder;
+    return with_doubles(a, b, [](double x, double y) { return divide_doubles(x, y).remainder; });
 }
 
-Number power(const Number& a, const Number& b) {
-    if (a.is_integer() && b.is_integer() && sgn(b.integer()) >= 0) {
+Result power(const Number& a, const Number& b) {
+    if (both_integers(a, b) && sgn(b.integer()) >= 0) {
         return power_integers(a.integer(), b.integer());
     }
-    return power_doubles(to_double(a), to_double(b));
+    return with_doubles(a, b, power_doubles);
 }
 
 Number negate(const Number& a) {

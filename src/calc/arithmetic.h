@@ -7,14 +7,14 @@
 
 namespace calc {
 
-Number add(const Number& a, const Number& b);           // a + b
-Number subtract(const Number& a, const Number& b);      // a - b
-Number multiply(const Number& a, const Number& b);      // a * b
-Number true_divide(const Number& a, const Number& b);   // a / b, always a double
-Number floor_divide(const Number& a, const Number& b);  // a // b, rounds toward -infinity
-Number modulo(const Number& a, const Number& b);        // a % b, sign of b
-Number power(const Number& a, const Number& b);         // a ** b
-Number negate(const Number& a);                         // -a
-Number unary_plus(const Number& a);                     // +a
+Result add(const Number& a, const Number& b);           // a + b
+Result subtract(const Number& a, const Number& b);      // a - b
+Result multiply(const Number& a, const Number& b);      // a * b
+Result true_divide(const Number& a, const Number& b);   // a / b, always a double
+Result floor_divide(const Number& a, const Number& b);  // a // b, rounds toward -infinity
+Result modulo(const Number& a, const Number& b);        // a % b, sign of b
+Result power(const Number& a, const Number& b);         // a ** b
+Number negate(const Number& a);                         // -a, never fails
+Number unary_plus(const Number& a);                     // +a, never fails
 
 }  // namespace calc

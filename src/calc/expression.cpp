@@ -1,8 +1,11 @@
 #include "calc/expression.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 #include <numbers>
 #include <optional>
 
@@ -53,6 +56,10 @@ constexpr int MAX_NESTING = 200;
 // seconds and filling memory.
 constexpr std::size_t MAX_EVALUATION_WORK_BITS = 64 * MAX_INTEGER_BITS;
 
+// Reading stops at the first fault anywhere in the recursive descent; this
+// never leaves the file: compile() turns it into an empty result.
+struct ParseFailure {};
+
 enum class TokenKind {
     number,
     name,
@@ -93,7 +100,7 @@ int digit_value(char c) {
 }
 
 class Lexer {
-  public:
+public:
     explicit Lexer(std::string_view text) : text_(text) {}
 
     Token next() {
@@ -129,11 +136,11 @@ class Lexer {
             case '/':
                 return {follows('/') ? TokenKind::floor_slash : TokenKind::slash, {}, {}};
             default:
-                throw EvalError{};
+                throw ParseFailure{};
         }
     }
 
-  private:
+private:
     bool follows(char c) {
         if (pos_ < text_.size() && text_[pos_] == c) {
             ++pos_;
@@ -167,7 +174,7 @@ class Lexer {
             value = decimal();
         }
         // 2pi, 2e, 1_ and 2j are not literals followed by something else: they fail.
-        if (pos_ < text_.size() && is_name_char(text_[pos_])) throw EvalError{};
+        if (pos_ < text_.size() && is_name_char(text_[pos_])) throw ParseFailure{};
         return {TokenKind::number, {}, std::move(value)};
     }
 
@@ -182,7 +189,7 @@ class Lexer {
         }
         std::string digits;
         digit_run(base, digits);
-        if (digits.empty()) throw EvalError{};
+        if (digits.empty()) throw ParseFailure{};
         return mpz_class(digits, base);
     }
 
@@ -218,7 +225,7 @@ class Lexer {
         // A decimal integer: no leading zeros unless it is all zeros.
         const bool all_zeros = text.find_first_not_of('0') == std::string::npos;
         if (all_zeros) return mpz_class{0};
-        if (text[0] == '0' || text.size() > MAX_DECIMAL_DIGITS) throw EvalError{};
+        if (text[0] == '0' || text.size() > MAX_DECIMAL_DIGITS) throw ParseFailure{};
         return mpz_class(text, 10);
     }
 
@@ -244,7 +251,7 @@ class Lexer {
                                            : -static_cast<long long>(lead - integer_digits - 1);
             return position + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         }
-        if (result.ec != std::errc{}) throw EvalError{};
+        if (result.ec != std::errc{}) throw ParseFailure{};
         return value;
     }
 
@@ -259,21 +266,21 @@ class Lexer {
 // MAX_NESTING deep; chains of signs and powers are read in loops.
 
 class Parser {
-  public:
+public:
     Parser(std::string_view text, Expression& out) : lexer_(text), out_(out) { advance(); }
 
     void parse() {
         parse_sum();
-        if (token_.kind != TokenKind::end) throw EvalError{};
+        if (token_.kind != TokenKind::end) throw ParseFailure{};
     }
 
-  private:
+private:
     using Op = Expression::Op;
 
     void advance() { token_ = lexer_.next(); }
 
     void expect(TokenKind kind) {
-        if (token_.kind != kind) throw EvalError{};
+        if (token_.kind != kind) throw ParseFailure{};
         advance();
     }
 
@@ -372,7 +379,7 @@ class Parser {
                 return;
             }
             default:
-                throw EvalError{};
+                throw ParseFailure{};
         }
     }
 
@@ -392,7 +399,7 @@ class Parser {
     }
 
     void enter() {
-        if (++depth_ > MAX_NESTING) throw EvalError{};
+        if (++depth_ > MAX_NESTING) throw ParseFailure{};
     }
     void leave() { --depth_; }
 
@@ -449,9 +456,13 @@ class Parser {
 // ---------------------------------------------------------------------------
 // Evaluation
 
-Expression Expression::compile(std::string_view text) {
+std::optional<Expression> Expression::compile(std::string_view text) {
     Expression expression;
-    Parser(text, expression).parse();
+    try {
+        Parser(text, expression).parse();
+    } catch (const ParseFailure&) {
+        return std::nullopt;
+    }
     return expression;
 }
 
@@ -459,80 +470,155 @@ namespace {
 
 // Counts the integer bits that an evaluation handles; see MAX_EVALUATION_WORK_BITS.
 class WorkMeter {
-  public:
-    void charge(const Number& n) {
-        if (!n.is_integer()) return;
-        used_ += bit_length(n.integer());
-        if (used_ > MAX_EVALUATION_WORK_BITS) throw EvalError{};
+public:
+    // False once the evaluation has done more than its share.
+    [[nodiscard]] bool charge(const Number& n) {
+        if (n.is_integer()) used_ += bit_length(n.integer());
+        return used_ <= MAX_EVALUATION_WORK_BITS;
     }
 
-  private:
+private:
     std::size_t used_ = 0;
 };
 
 }  // namespace
 
-Number Expression::evaluate(const NameTable& extra_vars) const {
-    const NameTable& standard = standard_bindings();
-    std::vector<const Binding*> bindings;
-    bindings.reserve(names_.size());
-    for (const std::string& name : names_) {
-        const Binding* binding = extra_vars.find(name);
-        if (binding == nullptr) binding = standard.find(name);
-        if (binding == nullptr) throw EvalError{};
-        bindings.push_back(binding);
+namespace {
+
+// The values of one evaluation, by stack position. A position refers to a
+// constant or a bound value in place, and owns a value only once one has been
+// computed there: pushing never copies an integer. Small programs keep all of
+// it on the machine stack, and only the slots used are ever constructed.
+class ValueStack {
+public:
+    explicit ValueStack(std::size_t capacity) {
+        if (capacity > INLINE) {
+            heap_refs_.resize(capacity);
+            heap_values_.resize(capacity);
+            refs_ = heap_refs_.data();
+            values_ = heap_values_.data();
+        }
+    }
+    ValueStack(const ValueStack&) = delete;
+    ValueStack& operator=(const ValueStack&) = delete;
+    ~ValueStack() {
+        if (values_ == inline_slots()) std::destroy_n(inline_slots(), inline_constructed_);
     }
 
-    std::vector<Number> stack;
-    stack.reserve(max_stack_);
+    const Number& top() const { return *refs_[size_ - 1]; }
+    const Number& below_top() const { return *refs_[size_ - 2]; }
+
+    void push_ref(const Number* value) { refs_[size_++] = value; }
+
+    // Replaces the top `count` values by `value`.
+    void replace_top(std::size_t count, Number value) {
+        size_ -= count;
+        refs_[size_] = &store(size_, std::move(value));
+        ++size_;
+    }
+
+    // The top `count` values side by side, as a function call takes them.
+    std::span<const Number> top_values(std::size_t count) {
+        if (count == 1) return {refs_[size_ - 1], 1};
+        arguments_.clear();
+        for (std::size_t i = size_ - count; i < size_; ++i) arguments_.push_back(*refs_[i]);
+        return arguments_;
+    }
+
+private:
+    static constexpr std::size_t INLINE = 16;
+
+    Number* inline_slots() { return std::launder(reinterpret_cast<Number*>(inline_storage_)); }
+
+    Number& store(std::size_t slot, Number value) {
+        if (values_ != inline_slots()) return values_[slot] = std::move(value);
+        // Inline slots are constructed in order the first time they are reached.
+        while (inline_constructed_ < slot) {
+            std::construct_at(inline_slots() + inline_constructed_++, 0.0);
+        }
+        if (slot == inline_constructed_) {
+            ++inline_constructed_;
+            return *std::construct_at(inline_slots() + slot, std::move(value));
+        }
+        return inline_slots()[slot] = std::move(value);
+    }
+
+    std::array<const Number*, INLINE> inline_refs_;
+    alignas(Number) std::byte inline_storage_[INLINE * sizeof(Number)];
+    std::size_t inline_constructed_ = 0;
+    std::vector<const Number*> heap_refs_;
+    std::vector<Number> heap_values_;
+    std::vector<Number> arguments_;
+    const Number** refs_ = inline_refs_.data();
+    Number* values_ = inline_slots();
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
+Result Expression::evaluate(const NameTable& extra_vars) const {
+    // Each name is looked up once per evaluation, not at each use.
+    constexpr std::size_t INLINE_NAMES = 8;
+    std::array<const Binding*, INLINE_NAMES> inline_bindings;
+    std::vector<const Binding*> heap_bindings;
+    const Binding** bindings = inline_bindings.data();
+    if (names_.size() > INLINE_NAMES) {
+        heap_bindings.resize(names_.size());
+        bindings = heap_bindings.data();
+    }
+    const NameTable& standard = standard_bindings();
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const Binding* binding = extra_vars.find(names_[i]);
+        if (binding == nullptr) binding = standard.find(names_[i]);
+        if (binding == nullptr) return EvalError{};
+        bindings[i] = binding;
+    }
+
+    ValueStack stack(max_stack_);
     WorkMeter work;
     for (const Instruction& instruction : code_) {
         switch (instruction.op) {
             case Op::push_constant:
-                stack.push_back(constants_[instruction.arg]);
+                stack.push_ref(&constants_[instruction.arg]);
                 break;
             case Op::push_name: {
                 const auto* value = std::get_if<Number>(bindings[instruction.arg]);
-                if (value == nullptr) throw EvalError{};  // a function used as a value
-                stack.push_back(*value);
+                if (value == nullptr) return EvalError{};  // a function used as a value
+                stack.push_ref(value);
                 break;
             }
             case Op::negate:
-                work.charge(stack.back());
-                stack.back() = negate(stack.back());
+                if (!work.charge(stack.top())) return EvalError{};
+                stack.replace_top(1, negate(stack.top()));
                 break;
             case Op::call: {
                 const auto* function = std::get_if<Function>(bindings[instruction.arg]);
                 const auto count = static_cast<int>(instruction.count);
                 if (function == nullptr || count < function->min_args ||
                     count > function->max_args) {
-                    throw EvalError{};
+                    return EvalError{};
                 }
-                Number result =
-                    function->apply(std::span<const Number>(stack).last(instruction.count));
-                stack.resize(stack.size() - instruction.count);
-                work.charge(result);
-                stack.push_back(std::move(result));
+                Result result = function->apply(stack.top_values(instruction.count));
+                if (!result || !work.charge(*result)) return EvalError{};
+                stack.replace_top(instruction.count, *std::move(result));
                 break;
             }
             default: {
-                Number& left = instruction.constant_right ? stack.back() : stack[stack.size() - 2];
-                const Number& right =
-                    instruction.constant_right ? constants_[instruction.arg] : stack.back();
-                work.charge(left);
-                work.charge(right);
-                Number result = apply_binary(instruction.op, left, right);
-                work.charge(result);
-                if (!instruction.constant_right) stack.pop_back();
-                stack.back() = std::move(result);
+                const bool constant_right = instruction.constant_right;
+                const Number& left = constant_right ? stack.top() : stack.below_top();
+                const Number& right = constant_right ? constants_[instruction.arg] : stack.top();
+                if (!work.charge(left) || !work.charge(right)) return EvalError{};
+                Result result = apply_binary(instruction.op, left, right);
+                if (!result || !work.charge(*result)) return EvalError{};
+                stack.replace_top(constant_right ? 1 : 2, *std::move(result));
                 break;
             }
         }
     }
-    return std::move(stack.back());
+    return stack.top();
 }
 
-Number Expression::apply_binary(Op op, const Number& a, const Number& b) {
+Result Expression::apply_binary(Op op, const Number& a, const Number& b) {
     switch (op) {
         case Op::add:
             return add(a, b);
@@ -549,12 +635,14 @@ Number Expression::apply_binary(Op op, const Number& a, const Number& b) {
         case Op::power:
             return power(a, b);
         default:
-            throw EvalError{};
+            return EvalError{};
     }
 }
 
-Number safe_eval(std::string_view expr, const NameTable& extra_vars) {
-    return Expression::compile(expr).evaluate(extra_vars);
+Result safe_eval(std::string_view expr, const NameTable& extra_vars) {
+    const std::optional<Expression> expression = Expression::compile(expr);
+    if (!expression) return EvalError{};
+    return expression->evaluate(extra_vars);
 }
 
 }  // namespace calc

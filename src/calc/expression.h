@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,18 +18,18 @@
 namespace calc {
 
 // A function that a name table binds: it takes between min_args and max_args
-// Numbers (1 and 1, or 1 and 2) and gives a Number or throws EvalError.
+// Numbers (1 and 1, or 1 and 2) and gives a Number or EvalError.
 struct Function {
     int min_args = 1;
     int max_args = 1;
-    std::function<Number(std::span<const Number>)> apply;
+    std::function<Result(std::span<const Number>)> apply;
 };
 
 using Binding = std::variant<Number, Function>;
 
 // Names bound for one evaluation. Later bindings of a name replace earlier ones.
 class NameTable {
-  public:
+public:
     NameTable() = default;
     NameTable(std::initializer_list<std::pair<std::string, Binding>> entries);
 
@@ -37,7 +38,7 @@ class NameTable {
     const Binding* find(std::string_view name) const;
     bool empty() const { return entries_.empty(); }
 
-  private:
+private:
     std::vector<std::pair<std::string, Binding>> entries_;
 };
 
@@ -47,16 +48,16 @@ const NameTable& standard_bindings();
 // A parsed expression. Parsing checks the whole text; names are looked up only
 // when evaluating, so one Expression serves any number of name tables.
 class Expression {
-  public:
-    // Reads `text` ("^" meaning "**"); throws EvalError unless it is exactly one
-    // expression of the language.
-    static Expression compile(std::string_view text);
+public:
+    // Reads `text` ("^" meaning "**"); empty (the EvalError case) unless it is
+    // exactly one expression of the language.
+    static std::optional<Expression> compile(std::string_view text);
 
     // Evaluates with the standard bindings plus `extra_vars`, whose entries
     // replace standard ones of the same name.
-    Number evaluate(const NameTable& extra_vars = {}) const;
+    Result evaluate(const NameTable& extra_vars = {}) const;
 
-  private:
+private:
     friend class Parser;
 
     // The program is postfix code for a small stack machine, so evaluating
@@ -83,7 +84,7 @@ class Expression {
         bool constant_right = false;
     };
 
-    static Number apply_binary(Op op, const Number& a, const Number& b);
+    static Result apply_binary(Op op, const Number& a, const Number& b);
 
     std::vector<Instruction> code_;
     std::vector<Number> constants_;
@@ -92,6 +93,6 @@ class Expression {
 };
 
 // Compile and evaluate in one step.
-Number safe_eval(std::string_view expr, const NameTable& extra_vars = {});
+Result safe_eval(std::string_view expr, const NameTable& extra_vars = {});
 
 }  // namespace calc

@@ -29,8 +29,7 @@ struct Rounded {
 Rounded round_to_53_bits(const mpz_class& integer) {
     const std::size_t bits = bit_length(integer);
     if (bits <= 53) {
-        mpz_class magnitude = abs(integer);
-        return {static_cast<std::uint64_t>(mpz_get_d(magnitude.get_mpz_t())), 0};
+        return {static_cast<std::uint64_t>(std::fabs(mpz_get_d(integer.get_mpz_t()))), 0};
     }
     const std::size_t drop = bits - 53;
     mpz_class top;
@@ -47,7 +46,9 @@ Rounded round_to_53_bits(const mpz_class& integer) {
 
 }  // namespace
 
-std::optional<double> try_integer_to_double(const mpz_class& integer) {
+std::optional<double> integer_to_double(const mpz_class& integer) {
+    // Exact below 2**53, the usual case: no rounding to do.
+    if (bit_length(integer) <= 53) return mpz_get_d(integer.get_mpz_t());
     if (bit_length(integer) > 1024) return std::nullopt;
     const Rounded r = round_to_53_bits(integer);
     const double magnitude = std::ldexp(static_cast<double>(r.mantissa), static_cast<int>(r.shift));
@@ -55,13 +56,9 @@ std::optional<double> try_integer_to_double(const mpz_class& integer) {
     return sgn(integer) < 0 ? -magnitude : magnitude;
 }
 
-double integer_to_double(const mpz_class& integer) {
-    if (const auto converted = try_integer_to_double(integer)) return *converted;
-    throw EvalError{};
-}
-
-double to_double(const Number& value) {
-    return value.is_double() ? value.real() : integer_to_double(value.integer());
+std::optional<double> to_double(const Number& value) {
+    if (value.is_double()) return value.real();
+    return integer_to_double(value.integer());
 }
 
 ScaledDouble split_integer(const mpz_class& positive) {

@@ -4,18 +4,10 @@
 #include <gmpxx.h>
 
 #include <cstddef>
-#include <exception>
 #include <optional>
 #include <variant>
 
 namespace calc {
-
-// The one failure of reading, evaluating or converting a Number. It carries no
-// cause on purpose: every caller only tells a result from a failure.
-class EvalError : public std::exception {
-  public:
-    const char* what() const noexcept override { return "evaluation failed"; }
-};
 
 // Integers may not grow past this many bits inside a computation (about 315,000
 // decimal digits). Sizes are checked before GMP runs, so 9**9**9 fails at once
@@ -27,7 +19,7 @@ inline constexpr std::size_t MAX_DECIMAL_DIGITS = 4300;
 
 // A plain value: the kind is part of it, so the integer 2 and the double 2.0 differ.
 class Number {
-  public:
+public:
     Number() : value_(mpz_class{}) {}
     Number(mpz_class integer) : value_(std::move(integer)) {}
     Number(double real) : value_(real) {}
@@ -44,18 +36,45 @@ class Number {
     // 0.0 and NaN equals a NaN of the same bits. Meant for tests.
     friend bool operator==(const Number& a, const Number& b);
 
-  private:
+private:
     std::variant<mpz_class, double> value_;
 };
 
-// The double nearest to the integer, ties to even. Fails from 2**1024-2**970 on,
-// where the nearest double would lie beyond the largest one.
-double integer_to_double(const mpz_class& integer);
-// The same without failing: empty where integer_to_double fails.
-std::optional<double> try_integer_to_double(const mpz_class& integer);
+// The one failure of reading, evaluating or converting a Number. It carries no
+// cause on purpose: every caller only tells a result from a failure.
+struct EvalError {};
+
+// A Number or EvalError. Every operation of the core returns one and none
+// throws: the plotter meets failures at hundreds of samples per drawing, and
+// a failure must cost no more than a result.
+//     if (const Result r = safe_eval(text)) use(*r); else show_error();
+class Result {
+public:
+    Result(EvalError) {}
+    Result(Number value) : value_(std::move(value)) {}
+    Result(mpz_class integer) : value_(Number(std::move(integer))) {}
+    Result(double real) : value_(Number(real)) {}
+    Result(int) = delete;  // would silently become a double: say Number(2)
+
+    bool ok() const { return value_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    // Only valid when ok().
+    const Number& operator*() const& { return *value_; }
+    Number&& operator*() && { return std::move(*value_); }
+    const Number* operator->() const { return &*value_; }
+
+    friend bool operator==(const Result&, const Result&) = default;
+
+private:
+    std::optional<Number> value_;
+};
+
+// The double nearest to the integer, ties to even. Empty from 2**1024-2**970
+// on, where the nearest double would lie beyond the largest one.
+std::optional<double> integer_to_double(const mpz_class& integer);
 
 // A Number as a double: a double is itself, an integer is converted as above.
-double to_double(const Number& value);
+std::optional<double> to_double(const Number& value);
 
 // Splits a positive integer into m * 2**k with 0.5 <= m < 1, m rounded to the
 // nearest double (ties to even). Works for integers beyond the double range.

@@ -27,12 +27,12 @@ Number round_places(const Number& value, int places) {
 
 namespace {
 
-std::string integer_text(const mpz_class& n) {
+std::optional<std::string> integer_text(const mpz_class& n) {
     // sizeinbase may overstate by one; the exact count is checked on the text.
-    if (mpz_sizeinbase(n.get_mpz_t(), 10) > MAX_DECIMAL_DIGITS + 1) throw EvalError{};
+    if (mpz_sizeinbase(n.get_mpz_t(), 10) > MAX_DECIMAL_DIGITS + 1) return std::nullopt;
     std::string text = n.get_str();
     const std::size_t digits = text.size() - (sgn(n) < 0 ? 1 : 0);
-    if (digits > MAX_DECIMAL_DIGITS) throw EvalError{};
+    if (digits > MAX_DECIMAL_DIGITS) return std::nullopt;
     return text;
 }
 
@@ -86,7 +86,7 @@ std::string double_text(double d) {
 
 }  // namespace
 
-std::string number_to_text(const Number& value) {
+std::optional<std::string> number_to_text(const Number& value) {
     return value.is_integer() ? integer_text(value.integer()) : double_text(value.real());
 }
 

@@ -1,6 +1,7 @@
 // Rounding and the canonical text of a Number.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/number.h"
@@ -13,8 +14,8 @@ namespace calc {
 Number round_places(const Number& value, int places);
 
 // "42", "-0.0", "0.3333333333", "1e+16", "inf", "nan": shortest round-trip
-// digits for doubles, fixed notation from 0.0001 up to 1e16. Fails for an
-// integer of more than MAX_DECIMAL_DIGITS digits.
-std::string number_to_text(const Number& value);
+// digits for doubles, fixed notation from 0.0001 up to 1e16. Empty (the
+// EvalError case) for an integer of more than MAX_DECIMAL_DIGITS digits.
+std::optional<std::string> number_to_text(const Number& value);
 
 }  // namespace calc
