@@ -1,0 +1,5 @@
+// The program's name and attribution line, shown in the title bar and on the about panel.
+#pragma once
+
+inline constexpr char APP_NAME[] = "Orvanti";
+inline constexpr char APP_COPYRIGHT[] = "- calculatrice de bureau (c) 2026 l'equipe Orvanti";

@@ -1,0 +1,102 @@
+// The one main window: sidebar, content area, the nine panels and the
+// calculator engine. Each panel's builder and operations are defined in that
+// panel's own folder (src/keypad/standard_panel.cpp, src/graph/graph_panel.cpp, ...).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/bound_text.h"
+#include "app/palette.h"
+
+class QFrame;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+class Orvanti : public QWidget {
+    Q_OBJECT
+
+public:
+    Orvanti();
+    ~Orvanti() override;
+
+    // Panel switching: the only place that shows and hides panels.
+    void show_frame(const QString& key);
+
+    // Calculator engine (src/keypad/engine.cpp). The engine only ever writes
+    // display_var; it never reads the display fields.
+    void add_text(std::string_view text);
+    void clear_all();
+    void backspace();
+    void toggle_sign();
+    void calculate();
+    void apply_percent();
+    void mem_add();
+    void mem_sub();
+    void mem_recall();
+    void mem_clear();
+    void apply_function(std::string_view func);
+    // Every key press in the window arrives here once, after the focused widget had it.
+    void _on_key(const QKeyEvent& event);
+
+    // Graphing panel (src/graph/).
+    void draw_graph();
+
+    // Engine state. ASCII only: keys and result texts never add anything else.
+    std::string expression;
+    double memory_value = 0.0;
+    BoundText display_var{QStringLiteral("0")};
+
+    // Navigation state.
+    std::map<QString, QPushButton*> sidebar_buttons;
+    std::vector<std::pair<QString, QFrame*>> frames;  // in registration order
+    QString current_frame = QStringLiteral("standard");
+    QFrame* sidebar = nullptr;
+    QFrame* content = nullptr;
+
+    // The registered panel of `key`, or nullptr.
+    QFrame* frame(const QString& key) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _build_layout();
+    void _sidebar_section(const QString& title);
+    void _sidebar_item(const QString& key, const QString& label);
+    void _build_all_frames();
+    void _set_look(QPushButton* entry, const char* look);
+
+    // An empty, hidden panel inside `content`, for the builders.
+    QFrame* _make_panel();
+
+    // Keypads (src/keypad/).
+    QLineEdit* _build_display(QWidget* parent);
+    QPushButton* _make_button(QWidget* parent, const QString& text, std::function<void()> command,
+                              int col, int row, int colspan = 1, const char* bg = BTN_BG);
+    QFrame* _make_keypad(QWidget* panel);
+    void _show_expression();
+    void _show_result(std::optional<std::string> text);
+    void _fail();
+
+    // The nine builders, in panel order.
+    QFrame* _build_standard_frame();
+    QFrame* _build_scientific_frame();
+    QFrame* _build_graphing_frame();
+    QFrame* _build_programmer_frame();
+    QFrame* _build_date_frame();
+    QFrame* _build_currency_frame();
+    QFrame* _build_volume_frame();
+    QFrame* _build_length_frame();
+    QFrame* _build_settings_frame();
+
+    QObject* key_router_ = nullptr;
+};

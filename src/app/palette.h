@@ -1,0 +1,23 @@
+// Colours and fonts shared by every panel.
+#pragma once
+
+inline constexpr char BG[] = "#ECE9D8";
+inline constexpr char BG_SIDEBAR[] = "#D4D0C8";
+inline constexpr char BG_ENTRY[] = "#FFFFFF";
+inline constexpr char FG[] = "#000000";
+inline constexpr char ACCENT[] = "#316AC5";
+inline constexpr char BTN_BG[] = "#ECE9D8";
+inline constexpr char BTN_HOVER[] = "#E0ECFF";
+inline constexpr char DANGER[] = "#C1272D";
+
+// Faces of the keypads' memory and operator keys.
+inline constexpr char MEMORY_FACE[] = "#D4D0C8";
+inline constexpr char OPERATOR_FACE[] = "#C9DAF8";
+
+// Windows families; install_font_fallbacks() maps them onto fonts this machine has.
+inline constexpr char FONT_MAIN[] = "Tahoma";
+inline constexpr char FONT_MONO[] = "Consolas";
+
+// Registers substitutes for the two families with Qt's font matcher, so that a
+// machine without them still gets a clean sans-serif and a fixed-width face.
+void install_font_fallbacks();

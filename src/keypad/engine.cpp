@@ -1,0 +1,141 @@
+// The calculator engine: the operations behind the keypad keys and the keyboard.
+#include <QKeyEvent>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "app/orvanti.h"
+#include "calc/arithmetic.h"
+#include "calc/expression.h"
+#include "calc/number.h"
+#include "calc/text.h"
+#include "keypad/engine_math.h"
+
+namespace {
+
+// The characters a typed key appends: exactly those of the Standard panel's append keys.
+constexpr std::string_view TYPED_CHARACTERS = "0123456789.+-*/()";
+
+// Runs one computing action as a unit. The core reports its failures as values; an
+// exception (memory exhausted inside GMP or the standard library) fails the unit too.
+template <typename Action>
+auto run_unit(Action&& action) -> decltype(action()) {
+    try {
+        return action();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The memory after M+ (add) or M- on the expression's value; empty on failure.
+std::optional<double> updated_memory(std::string_view expression, double memory, bool add) {
+    return run_unit([&]() -> std::optional<double> {
+        const calc::Result value = keypad::value_or_zero(expression);
+        if (!value) return std::nullopt;
+        return keypad::memory_after(memory, *value, add);
+    });
+}
+
+}  // namespace
+
+void Orvanti::_show_expression() {
+    display_var.set(expression.empty() ? QStringLiteral("0") : QString::fromLatin1(expression));
+}
+
+void Orvanti::_fail() {
+    display_var.set(QStringLiteral("Erreur"));
+    expression.clear();
+}
+
+void Orvanti::add_text(std::string_view text) {
+    expression += text;
+    _show_expression();
+}
+
+void Orvanti::clear_all() {
+    expression.clear();
+    display_var.set(QStringLiteral("0"));
+}
+
+void Orvanti::backspace() {
+    if (!expression.empty()) expression.pop_back();
+    _show_expression();
+}
+
+void Orvanti::toggle_sign() {
+    if (expression.starts_with('-'))
+        expression.erase(0, 1);
+    else
+        expression.insert(0, 1, '-');
+    _show_expression();
+}
+
+void Orvanti::calculate() {
+    if (expression.empty()) return;
+    _show_result(run_unit([&] { return keypad::result_text(calc::safe_eval(expression)); }));
+}
+
+void Orvanti::apply_percent() {
+    _show_result(run_unit([&]() -> std::optional<std::string> {
+        const calc::Result value = keypad::value_or_zero(expression);
+        if (!value) return std::nullopt;
+        return keypad::result_text(calc::true_divide(*value, calc::Number(100)));
+    }));
+}
+
+void Orvanti::apply_function(std::string_view func) {
+    _show_result(run_unit([&]() -> std::optional<std::string> {
+        const calc::Result value = keypad::value_or_zero(expression);
+        if (!value) return std::nullopt;
+        return keypad::result_text(keypad::function_result(func, *value));
+    }));
+}
+
+void Orvanti::_show_result(std::optional<std::string> text) {
+    if (!text) return _fail();
+    expression = std::move(*text);
+    _show_expression();
+}
+
+// M+ and M- fail silently: nothing changes, nothing is shown.
+void Orvanti::mem_add() {
+    if (const auto memory = updated_memory(expression, memory_value, true)) memory_value = *memory;
+}
+
+void Orvanti::mem_sub() {
+    if (const auto memory = updated_memory(expression, memory_value, false)) memory_value = *memory;
+}
+
+void Orvanti::mem_recall() {
+    // A double always has a text.
+    expression = calc::number_to_text(calc::Number(memory_value)).value_or("nan");
+    _show_expression();
+}
+
+void Orvanti::mem_clear() {
+    memory_value = 0.0;
+}
+
+void Orvanti::_on_key(const QKeyEvent& event) {
+    if (current_frame != QLatin1String("standard") && current_frame != QLatin1String("scientific"))
+        return;
+    const QString typed = event.text();
+    if (typed.size() == 1 && typed[0].unicode() < 128 &&
+        TYPED_CHARACTERS.find(static_cast<char>(typed[0].unicode())) != std::string_view::npos) {
+        add_text(std::string(1, static_cast<char>(typed[0].unicode())));
+        return;
+    }
+    switch (event.key()) {
+        case Qt::Key_Return:
+            calculate();
+            break;
+        case Qt::Key_Backspace:
+            backspace();
+            break;
+        case Qt::Key_Escape:
+            clear_all();
+            break;
+        default:
+            break;  // letters, "=", "%", space, Delete, modifiers, arrows: nothing
+    }
+}
