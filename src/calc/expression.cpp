@@ -226,6 +226,11 @@ private:
         const bool all_zeros = text.find_first_not_of('0') == std::string::npos;
         if (all_zeros) return mpz_class{0};
         if (text[0] == '0' || text.size() > MAX_DECIMAL_DIGITS) throw ParseFailure{};
+        if (text.size() <= 19) {  // fits an unsigned long: skip GMP's text reader
+            unsigned long small = 0;
+            for (char c : text) small = small * 10 + static_cast<unsigned long>(c - '0');
+            return mpz_class(small);
+        }
         return mpz_class(text, 10);
     }
 
@@ -458,6 +463,9 @@ private:
 
 std::optional<Expression> Expression::compile(std::string_view text) {
     Expression expression;
+    // Typical keypad texts then never regrow these.
+    expression.code_.reserve(16);
+    expression.constants_.reserve(8);
     try {
         Parser(text, expression).parse();
     } catch (const ParseFailure&) {
