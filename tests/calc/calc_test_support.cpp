@@ -1,0 +1,107 @@
+#include "calc_test_support.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+#include "calc/functions.h"
+#include "calc/text.h"
+
+namespace calc {
+
+void PrintTo(const Number& value, std::ostream* os) {
+    if (value.is_integer()) {
+        const std::size_t bits = bit_length(value.integer());
+        if (bits <= 256) {
+            *os << "integer " << value.integer().get_str();
+        } else {
+            *os << "integer of " << bits << " bits";
+        }
+        return;
+    }
+    char text[128];
+    std::snprintf(text, sizeof text, "double %.17g (%a, bits 0x%016llx)", value.real(),
+                  value.real(),
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value.real())));
+    *os << text;
+}
+
+}  // namespace calc
+
+namespace calc_test {
+
+mpz_class pow2(unsigned long exponent) {
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 2, exponent);
+    return result;
+}
+
+mpz_class pow10(unsigned long exponent) {
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
+    return result;
+}
+
+std::string ten_to_the(std::size_t zeros) {
+    std::string text(zeros + 1, '0');
+    text[0] = '1';
+    return text;
+}
+
+Number big(const char* decimal) { return Number(mpz_class(decimal)); }
+
+namespace {
+
+std::string describe(const Outcome& outcome) {
+    if (!outcome.ok()) return "EvalError";
+    return ::testing::PrintToString(*outcome);
+}
+
+bool is_nan(const Number& value) { return value.is_double() && std::isnan(value.real()); }
+
+}  // namespace
+
+::testing::AssertionResult same_outcome(const Outcome& actual, const Outcome& expected) {
+    const bool same = actual.ok() == expected.ok() &&
+                      (!actual.ok() || *actual == *expected ||
+                       (is_nan(*actual) && is_nan(*expected)));
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got " << describe(actual) << ", expected " << describe(expected);
+}
+
+std::optional<std::string> shown(std::string_view text) {
+    const calc::Result value = calc::safe_eval(text);
+    if (!value) return std::nullopt;
+    return calc::number_to_text(calc::round_places(*value, 10));
+}
+
+namespace {
+
+calc::Function unary(calc::Result (*function)(const Number&)) {
+    return calc::Function{1, 1, [function](std::span<const Number> args) {
+                              return function(args[0]);
+                          }};
+}
+
+}  // namespace
+
+calc::NameTable plotter_bindings(Number x) {
+    calc::Function ln{1, 2, [](std::span<const Number> args) {
+                          return args.size() == 1 ? calc::natural_log(args[0])
+                                                  : calc::natural_log(args[0], args[1]);
+                      }};
+    return calc::NameTable{
+        {"x", std::move(x)},
+        {"sin", unary(calc::sine)},
+        {"cos", unary(calc::cosine)},
+        {"tan", unary(calc::tangent)},
+        {"sqrt", unary(calc::square_root)},
+        {"log", unary(calc::log10_of)},
+        {"ln", std::move(ln)},
+    };
+}
+
+}  // namespace calc_test

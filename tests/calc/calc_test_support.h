@@ -1,0 +1,51 @@
+// Helpers shared by the numeric core's tests: building big integers, telling a
+// result from a failure, and comparing Numbers by kind and bits.
+#pragma once
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "calc/expression.h"
+#include "calc/number.h"
+
+namespace calc {
+
+// Lets GoogleTest show a Number's kind and exact value in failure messages.
+void PrintTo(const Number& value, std::ostream* os);
+
+}  // namespace calc
+
+namespace calc_test {
+
+using calc::Number;
+
+// An outcome: a Number, or FAILS for EvalError.
+using Outcome = calc::Result;
+inline constexpr calc::EvalError FAILS{};
+
+mpz_class pow2(unsigned long exponent);
+mpz_class pow10(unsigned long exponent);
+// "1" followed by `zeros` zeros: the text of 10**zeros.
+std::string ten_to_the(std::size_t zeros);
+
+// A decimal integer of any size, e.g. big("-123456789012345678901234567890").
+Number big(const char* decimal);
+
+// Same kind and same bits; any NaN matches any NaN, since the sign and payload
+// of a NaN are not part of what the calculator promises.
+::testing::AssertionResult same_outcome(const Outcome& actual, const Outcome& expected);
+
+// What the calculator shows for a text: evaluated with the standard bindings,
+// rounded to 10 places, then turned into text; nullopt when any step fails.
+std::optional<std::string> shown(std::string_view text);
+
+// The plotter's name table: x plus sin, cos, tan, sqrt, log and ln (ln takes
+// one or two arguments).
+calc::NameTable plotter_bindings(Number x);
+
+}  // namespace calc_test
