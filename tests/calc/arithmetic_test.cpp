@@ -42,7 +42,9 @@ void check(std::span<const Row> rows) {
     }
 }
 
-Number N(const mpz_class& integer) { return Number(integer); }
+Number N(const mpz_class& integer) {
+    return Number(integer);
+}
 
 TEST(Arithmetic, IntegersStayExactAndDoublesWin) {
     using namespace calc;
@@ -108,8 +110,7 @@ TEST(Arithmetic, TrueDivisionIsCorrectlyRounded) {
         {"(2**1024-2**971)/1", true_divide, N(pow2(1024) - pow2(971)), 1, Number(DBL_MAX)},
         {"(2**1025-2**971)/2, ties up past the largest double", true_divide,
          N(pow2(1025) - pow2(971)), 2, FAILS},
-        {"(2**1025-2**971-1)/2", true_divide, N(pow2(1025) - pow2(971) - 1), 2,
-         Number(DBL_MAX)},
+        {"(2**1025-2**971-1)/2", true_divide, N(pow2(1025) - pow2(971) - 1), 2, Number(DBL_MAX)},
         // Subnormal quotients round once, at the subnormal spacing.
         {"1/2**1074", true_divide, 1, N(pow2(1074)), Number(5e-324)},
         {"-1/2**1074", true_divide, -1, N(pow2(1074)), Number(-5e-324)},
@@ -117,8 +118,8 @@ TEST(Arithmetic, TrueDivisionIsCorrectlyRounded) {
         {"1/-(2**1075)", true_divide, 1, N(-pow2(1075)), Number(-0.0)},
         {"3/2**1075, a tie, to even 2*5e-324", true_divide, 3, N(pow2(1075)), Number(1e-323)},
         {"-3/-(2**1075)", true_divide, -3, N(-pow2(1075)), Number(1e-323)},
-        {"(2**100+1)/2**1175, just above the tie", true_divide, N(pow2(100) + 1),
-         N(pow2(1175)), Number(5e-324)},
+        {"(2**100+1)/2**1175, just above the tie", true_divide, N(pow2(100) + 1), N(pow2(1175)),
+         Number(5e-324)},
         {"2**2000/2**3074", true_divide, N(pow2(2000)), N(pow2(3074)), Number(5e-324)},
         {"(2**53-1)/2**1075, ties up to the smallest normal", true_divide, N(pow2(53) - 1),
          N(pow2(1075)), Number(min_normal)},

@@ -50,7 +50,9 @@ std::string ten_to_the(std::size_t zeros) {
     return text;
 }
 
-Number big(const char* decimal) { return Number(mpz_class(decimal)); }
+Number big(const char* decimal) {
+    return Number(mpz_class(decimal));
+}
 
 namespace {
 
@@ -59,14 +61,15 @@ std::string describe(const Outcome& outcome) {
     return ::testing::PrintToString(*outcome);
 }
 
-bool is_nan(const Number& value) { return value.is_double() && std::isnan(value.real()); }
+bool is_nan(const Number& value) {
+    return value.is_double() && std::isnan(value.real());
+}
 
 }  // namespace
 
 ::testing::AssertionResult same_outcome(const Outcome& actual, const Outcome& expected) {
-    const bool same = actual.ok() == expected.ok() &&
-                      (!actual.ok() || *actual == *expected ||
-                       (is_nan(*actual) && is_nan(*expected)));
+    const bool same = actual.ok() == expected.ok() && (!actual.ok() || *actual == *expected ||
+                                                       (is_nan(*actual) && is_nan(*expected)));
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "got " << describe(actual) << ", expected " << describe(expected);
@@ -81,9 +84,8 @@ std::optional<std::string> shown(std::string_view text) {
 namespace {
 
 calc::Function unary(calc::Result (*function)(const Number&)) {
-    return calc::Function{1, 1, [function](std::span<const Number> args) {
-                              return function(args[0]);
-                          }};
+    return calc::Function{1, 1,
+                          [function](std::span<const Number> args) { return function(args[0]); }};
 }
 
 }  // namespace

@@ -36,14 +36,17 @@ struct Row {
 void check(std::span<const Row> rows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(
-            same_outcome(row.function(row.argument), row.expected));
+        EXPECT_TRUE(same_outcome(row.function(row.argument), row.expected));
     }
 }
 
-Number N(const mpz_class& integer) { return Number(integer); }
+Number N(const mpz_class& integer) {
+    return Number(integer);
+}
 
-calc::Result ln1(const Number& x) { return calc::natural_log(x); }
+calc::Result ln1(const Number& x) {
+    return calc::natural_log(x);
+}
 
 TEST(Functions, Trigonometry) {
     using namespace calc;
@@ -150,8 +153,7 @@ TEST(Functions, LogarithmWithBase) {
     };
     for (const BaseRow& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(same_outcome(calc::natural_log(row.x, row.base),
-                                 row.expected));
+        EXPECT_TRUE(same_outcome(calc::natural_log(row.x, row.base), row.expected));
     }
 }
 

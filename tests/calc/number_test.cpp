@@ -65,8 +65,7 @@ TEST(IntegerToDouble, RoundsToNearestTiesToEven) {
         {"2**60+2**7+1 (just above the tie)", pow2(60) + pow2(7) + 1,
          Number(std::ldexp(1.0, 60) + 256.0)},
         {"-(2**60+2**7+1)", -(pow2(60) + pow2(7) + 1), Number(-std::ldexp(1.0, 60) - 256.0)},
-        {"2**60+2**7-1 (just below the tie)", pow2(60) + pow2(7) - 1,
-         Number(std::ldexp(1.0, 60))},
+        {"2**60+2**7-1 (just below the tie)", pow2(60) + pow2(7) - 1, Number(std::ldexp(1.0, 60))},
         {"10**22", pow10(22), Number(1e22)},
         {"10**23 (not exact)", pow10(23), Number(1e23)},
         {"2**1000", pow2(1000), Number(std::ldexp(1.0, 1000))},
@@ -81,8 +80,7 @@ TEST(IntegerToDouble, RoundsToNearestTiesToEven) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(same_outcome(as_outcome(calc::integer_to_double(row.integer)), row.expected));
-        EXPECT_TRUE(
-            same_outcome(as_outcome(calc::to_double(Number(row.integer))), row.expected));
+        EXPECT_TRUE(same_outcome(as_outcome(calc::to_double(Number(row.integer))), row.expected));
     }
 }
 

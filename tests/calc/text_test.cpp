@@ -23,7 +23,9 @@ using calc_test::ten_to_the;
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 
-std::optional<std::string> text_of(const Number& value) { return calc::number_to_text(value); }
+std::optional<std::string> text_of(const Number& value) {
+    return calc::number_to_text(value);
+}
 
 TEST(NumberToText, Doubles) {
     struct Row {
@@ -135,8 +137,7 @@ TEST(RoundPlaces, RoundsTheExactValue) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(same_outcome(calc::round_places(row.value, row.places),
-                                 Number(row.expected)));
+        EXPECT_TRUE(same_outcome(calc::round_places(row.value, row.places), Number(row.expected)));
     }
 }
 

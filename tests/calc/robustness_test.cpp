@@ -1,0 +1,188 @@
+// Hostile and huge input: every text gives a Number or EvalError, without
+// crashing, exhausting the stack or allocating without bound. Speed is the
+// benchmarks' business; these only check the outcome.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "calc/expression.h"
+#include "calc/text.h"
+#include "calc_test_support.h"
+
+namespace {
+
+using calc::Number;
+using calc::safe_eval;
+using calc_test::FAILS;
+using calc_test::pow10;
+using calc_test::same_outcome;
+
+std::string repeat(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST(Robustness, DeepParenthesesFail) {
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(100000, '(')), FAILS));
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(100000, ')')), FAILS));
+    EXPECT_TRUE(
+        same_outcome(safe_eval(std::string(100000, '(') + "1" + std::string(100000, ')')), FAILS));
+    const calc::NameTable plotter = calc_test::plotter_bindings(Number(1.0));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("sin(", 100000) + "x", plotter), FAILS));
+}
+
+// Long chains of signs and powers are valid and read without recursion.
+TEST(Robustness, LongSignAndPowerChains) {
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(100000, '-') + "1"), Number(1)));
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(99999, '-') + "1"), Number(-1)));
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(100001, '-') + "0.0"), Number(-0.0)));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("+-", 50001) + "7"), Number(-7)));
+    EXPECT_TRUE(same_outcome(safe_eval("2*" + std::string(100000, '-') + "3"), Number(6)));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("1**", 10000) + "1"), Number(1)));
+
+    // 2**2**2**2**2 already has 65537 bits; one more level is beyond any bound.
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("2**", 10000) + "2"), FAILS));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("2^", 10000) + "2"), FAILS));
+
+    // 2**-(2**-(...)): every level lies between 0.5 and 1.
+    const calc::Result tower = safe_eval(repeat("2**-", 10000) + "1");
+    ASSERT_TRUE(tower && tower->is_double());
+    EXPECT_GT(tower->real(), 0.5);
+    EXPECT_LT(tower->real(), 1.0);
+}
+
+// Between two operands, only blanks, operators, a point, digits and an
+// exponent's "e" make sense; every other byte, from NUL to 0xFF, fails.
+TEST(Robustness, EveryByteBetweenTwoOperands) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        SCOPED_TRACE(byte);
+        const std::string text = std::string("1") + c + "+2";
+        calc::Result expected = FAILS;
+        if (c == ' ' || c == '\t' || c == '+') expected = Number(3);
+        if (c == '-') expected = Number(-1);
+        if (c == '*' || c == '^' || c == '%') expected = Number(c == '*' ? 2 : 1);
+        if (c == '/') expected = Number(0.5);
+        if (c == '.') expected = Number(3.0);
+        if (c == 'e' || c == 'E') expected = Number(100.0);
+        if (c >= '0' && c <= '9') expected = Number(10 + (c - '0') + 2);
+        EXPECT_TRUE(same_outcome(safe_eval(text), expected));
+    }
+}
+
+TEST(Robustness, ControlBytesAndInvalidUtf8Fail) {
+    const std::string_view texts[] = {
+        std::string_view("\0", 1),
+        std::string_view("1\0", 2),
+        std::string_view("1\0+1", 4),
+        std::string_view("pi\0", 3),
+        "\x01",
+        "1\x1b",
+        "\x7f",
+        "\xff",
+        "1+\x80",
+        "\xc3\x28",          // a broken two-byte sequence
+        "\xe2\x82",          // truncated
+        "\xed\xa0\x80",      // an encoded surrogate
+        "\xf4\x90\x80\x80",  // beyond U+10FFFF
+        "\xc0\xb1",          // an overlong "1"
+    };
+    for (std::string_view text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        EXPECT_TRUE(same_outcome(safe_eval(text), FAILS));
+    }
+}
+
+// A result must survive the calculator's display steps too.
+void expect_clean_outcome(const std::string& text, const calc::NameTable& names) {
+    const calc::Result value = safe_eval(text, names);
+    const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
+    if (!compiled) {
+        EXPECT_FALSE(value) << ::testing::PrintToString(text);
+        return;
+    }
+    EXPECT_TRUE(same_outcome(compiled->evaluate(names), value)) << ::testing::PrintToString(text);
+    if (value) {
+        const std::optional<std::string> shown =
+            calc::number_to_text(calc::round_places(*value, 10));
+        if (shown) {
+            EXPECT_FALSE(shown->empty());
+        }
+    }
+}
+
+TEST(Robustness, RandomBytes) {
+    const std::string alphabet =
+        "0123456789+-*/%^().,_ \teEjJxXbBoOabcfinpsqrtlg\n\x01\x80\xc3\xff";
+    std::mt19937_64 random(20261215);
+    const calc::NameTable names = calc_test::plotter_bindings(Number(0.5));
+    for (int i = 0; i < 4000; ++i) {
+        std::string text(1 + random() % 16, ' ');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        expect_clean_outcome(text, names);
+    }
+}
+
+// Texts made of whole tokens reach deeper into the grammar than random bytes.
+TEST(Robustness, RandomTokenSequences) {
+    const char* tokens[] = {"2",     "0",    "7.5",   "1e5", "0x1f", "1_0", ".5",   "10**400",
+                            "-",     "+",    "*",     "/",   "//",   "%",   "**",   "^",
+                            "(",     ")",    ",",     "x",   "pi",   "e",   "sin(", "ln(",
+                            "sqrt(", "log(", "1e308", "0.0", " ",    "inf", "2j",   "1e-320"};
+    std::mt19937_64 random(4300);
+    const calc::NameTable names = calc_test::plotter_bindings(Number(-2.0));
+    for (int i = 0; i < 4000; ++i) {
+        std::string text;
+        const int count = 1 + static_cast<int>(random() % 12);
+        for (int k = 0; k < count; ++k) text += tokens[random() % std::size(tokens)];
+        expect_clean_outcome(text, names);
+    }
+}
+
+TEST(Robustness, OneMegabyteTexts) {
+    constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("1+", MEGABYTE / 2) + "1"),
+                             Number(static_cast<int>(MEGABYTE / 2 + 1))));
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(MEGABYTE, '0')), Number(0)));
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(MEGABYTE, '1')), FAILS));
+    EXPECT_TRUE(same_outcome(safe_eval(std::string(MEGABYTE, '(')), FAILS));
+    EXPECT_TRUE(same_outcome(safe_eval("0." + std::string(MEGABYTE, '3')), Number(1.0 / 3.0)));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("(1)*", MEGABYTE / 4) + "1"), Number(1)));
+
+    std::mt19937_64 random(1);
+    std::string noise(MEGABYTE, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    EXPECT_TRUE(same_outcome(safe_eval(noise), FAILS));
+}
+
+// Integer results are sized before they are computed, through the text too.
+TEST(Robustness, HugeIntegersFailEarly) {
+    const char* texts[] = {"9**9**9",    "10**10**10",    "(10**4000)**(10**4000)",
+                           "2**(2**40)", "-(2**(2**40))", "(2**(2**40))//2**(2**40)"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(same_outcome(safe_eval(text), FAILS));
+    }
+}
+
+// Everything up to the text limit stays exact, however it is reached.
+TEST(Robustness, ResultsWithinTheTextLimitStayExact) {
+    EXPECT_TRUE(same_outcome(safe_eval("2**20000//2**19990"), Number(1024)));
+    EXPECT_TRUE(same_outcome(safe_eval("2**100000//2**99990"), Number(1024)));
+    EXPECT_TRUE(same_outcome(safe_eval("1**(10**100)"), Number(1)));
+    EXPECT_TRUE(same_outcome(safe_eval("(-1)**(10**100+1)"), Number(-1)));
+    EXPECT_TRUE(same_outcome(safe_eval("0**(10**100)"), Number(0)));
+    // Many large terms, each within the limit, and a sum that is too.
+    EXPECT_TRUE(
+        same_outcome(safe_eval(repeat("10**4000+", 5000) + "0"), Number(5000 * pow10(4000))));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat("10**4299//10**4299+", 2000) + "0"), Number(2000)));
+}
+
+}  // namespace
