@@ -1,0 +1,92 @@
+// Speed of the numeric core on the paths users wait for: a keypad result, a
+// plot of 401 samples, and the largest integers that still have a text.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "calc/expression.h"
+#include "calc/functions.h"
+#include "calc/text.h"
+
+namespace {
+
+using calc::Number;
+
+// "=" on the keypad: text in, shown text out.
+void BM_KeypadResult(benchmark::State& state) {
+    for (auto _ : state) {
+        std::optional<std::string> shown;
+        if (const calc::Result value = calc::safe_eval("12.5*(3+4)/7-2**10")) {
+            shown = calc::number_to_text(calc::round_places(*value, 10));
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+}
+BENCHMARK(BM_KeypadResult);
+
+calc::Function unary(calc::Result (*function)(const Number&)) {
+    return calc::Function{1, 1,
+                          [function](std::span<const Number> args) { return function(args[0]); }};
+}
+
+calc::NameTable plotter_names() {
+    calc::Function ln{1, 2, [](std::span<const Number> args) {
+                          return args.size() == 1 ? calc::natural_log(args[0])
+                                                  : calc::natural_log(args[0], args[1]);
+                      }};
+    return calc::NameTable{
+        {"x", Number(0.0)},
+        {"sin", unary(calc::sine)},
+        {"cos", unary(calc::cosine)},
+        {"tan", unary(calc::tangent)},
+        {"sqrt", unary(calc::square_root)},
+        {"log", unary(calc::log10_of)},
+        {"ln", std::move(ln)},
+    };
+}
+
+// One plot as the Graphing panel draws it: bind the names, compile the text
+// once, evaluate it for x from -10 to 10 in 400 steps, skip failed samples
+// (x = 0 for 1/x, x < 0 for sqrt).
+void BM_Plot(benchmark::State& state, const char* text) {
+    for (auto _ : state) {
+        calc::NameTable names = plotter_names();
+        const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
+        int drawn = 0;
+        for (int i = 0; i <= 400; ++i) {
+            names.set("x", Number(-10.0 + 20.0 * i / 400));
+            if (const calc::Result y = compiled->evaluate(names)) ++drawn;
+        }
+        benchmark::DoNotOptimize(drawn);
+    }
+}
+BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");
+BENCHMARK_CAPTURE(BM_Plot, reciprocal, "1/x");
+BENCHMARK_CAPTURE(BM_Plot, square_root, "sqrt(x)");
+
+// The largest power of ten that still has a text: 4300 digits.
+void BM_LargestPowerOfTenText(benchmark::State& state) {
+    for (auto _ : state) {
+        std::optional<std::string> text;
+        if (const calc::Result value = calc::safe_eval("10**4299")) {
+            text = calc::number_to_text(*value);
+        }
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_LargestPowerOfTenText);
+
+// The largest factorial the Scientific key accepts, also 4300 digits.
+void BM_LargestFactorialText(benchmark::State& state) {
+    const Number n(static_cast<int>(calc::MAX_FACTORIAL));
+    for (auto _ : state) {
+        std::optional<std::string> text;
+        if (const calc::Result value = calc::factorial(n)) text = calc::number_to_text(*value);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_LargestFactorialText);
+
+}  // namespace
