@@ -50,11 +50,14 @@ namespace {
 // Parentheses, those of calls included, nest at most this deep.
 constexpr int MAX_NESTING = 200;
 
-// Integer work allowed in one evaluation, in bits of operands and results.
-// Each operation is bounded by MAX_INTEGER_BITS; this bounds their number, so
-// a long text of large powers fails in milliseconds instead of running for
-// seconds and filling memory.
-constexpr std::size_t MAX_EVALUATION_WORK_BITS = 64 * MAX_INTEGER_BITS;
+// Integer work allowed in one evaluation. Each operand and result costs its
+// bits times (1 + bits / WORK_SCALE_BITS), since GMP's time grows faster than
+// the size. Each operation is bounded by MAX_INTEGER_BITS; this bounds how much
+// one text may ask for in all, so even a megabyte of huge powers fails within
+// a fraction of a second instead of running for seconds and filling memory,
+// while thousands of operations on 4300-digit integers still go through.
+constexpr std::size_t WORK_SCALE_BITS = 16 * 1024;
+constexpr std::size_t MAX_EVALUATION_WORK = std::size_t{1} << 29;
 
 // Reading stops at the first fault anywhere in the recursive descent; this
 // never leaves the file: compile() turns it into an empty result.
@@ -471,18 +474,25 @@ std::optional<Expression> Expression::compile(std::string_view text) {
     } catch (const ParseFailure&) {
         return std::nullopt;
     }
+    for (const Number& constant : expression.constants_) {
+        expression.constant_doubles_.push_back(
+            constant.is_integer() ? integer_to_double(constant.integer()) : std::nullopt);
+    }
     return expression;
 }
 
 namespace {
 
-// Counts the integer bits that an evaluation handles; see MAX_EVALUATION_WORK_BITS.
+// Counts the integer bits that an evaluation handles; see MAX_EVALUATION_WORK.
 class WorkMeter {
 public:
     // False once the evaluation has done more than its share.
     [[nodiscard]] bool charge(const Number& n) {
-        if (n.is_integer()) used_ += bit_length(n.integer());
-        return used_ <= MAX_EVALUATION_WORK_BITS;
+        if (n.is_integer()) {
+            const std::size_t bits = bit_length(n.integer());
+            used_ += bits * (1 + bits / WORK_SCALE_BITS);
+        }
+        return used_ <= MAX_EVALUATION_WORK;
     }
 
 private:
@@ -616,7 +626,11 @@ Result Expression::evaluate(const NameTable& extra_vars) const {
                 const Number& left = constant_right ? stack.top() : stack.below_top();
                 const Number& right = constant_right ? constants_[instruction.arg] : stack.top();
                 if (!work.charge(left) || !work.charge(right)) return EvalError{};
-                Result result = apply_binary(instruction.op, left, right);
+                const std::optional<double>* as_double =
+                    constant_right ? &constant_doubles_[instruction.arg] : nullptr;
+                Result result = as_double && *as_double && left.is_double()
+                                    ? apply_binary(instruction.op, left, **as_double)
+                                    : apply_binary(instruction.op, left, right);
                 if (!result || !work.charge(*result)) return EvalError{};
                 stack.replace_top(constant_right ? 1 : 2, *std::move(result));
                 break;

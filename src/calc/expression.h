@@ -88,6 +88,9 @@ private:
 
     std::vector<Instruction> code_;
     std::vector<Number> constants_;
+    // Each integer constant as a double, where it converts: a double operand
+    // would convert it anyway, and the plotter should not pay for that 401 times.
+    std::vector<std::optional<double>> constant_doubles_;
     std::vector<std::string> names_;
     std::size_t max_stack_ = 0;
 };
