@@ -322,7 +322,12 @@ TEST(Arithmetic, DoublePowerRules) {
         {"0.5**1e10", power, 0.5, 1e10, Number(0.0)},
         {"10.0**-400", power, 10.0, -400, Number(0.0)},
         {"2**1024.0, an integer base", power, 2, 1024.0, FAILS},
+        // The integer operand is converted before any rule applies.
         {"(10**400)**0.5", power, N(pow10(400)), 0.5, FAILS},
+        {"(10**400)**0.0", power, N(pow10(400)), 0.0, FAILS},
+        {"1.0**(10**400)", power, 1.0, N(pow10(400)), FAILS},
+        {"nan**(10**400)", power, NaN, N(pow10(400)), FAILS},
+        {"2**-(10**400)", power, 2, N(-pow10(400)), FAILS},
     };
     check(rows);
 }

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -83,6 +84,85 @@ TEST(Properties, DoubleTextReadsBackAsTheSameDouble) {
         if (!ok) {
             ADD_FAILURE() << "bits " << std::hex << std::bit_cast<std::uint64_t>(d) << std::dec
                           << " gave \"" << *text << "\"";
+            if (++failures == MAX_REPORTED) break;
+        }
+    }
+}
+
+// The text as the rules build it, from digits found with printf and strtod
+// (both exact in glibc): the shortest digit string whose correctly rounded
+// value reads back, laid out in fixed notation for -4 < p <= 16.
+std::string reference_text(double d) {
+    if (std::isnan(d)) return "nan";
+    if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
+    const std::string sign = std::signbit(d) ? "-" : "";
+    const double magnitude = std::fabs(d);
+    if (magnitude == 0) return sign + "0.0";
+
+    // The nearest n digits read back for every n from the shortest on, so
+    // the shortest can be found by bisection.
+    char scientific[64];
+    const auto reads_back = [&](int n) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", n - 1, magnitude);
+        return std::strtod(scientific, nullptr) == magnitude;
+    };
+    int low = 1, high = 17;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (reads_back(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    const int n = low;
+    reads_back(n);
+    const std::string text = scientific;
+    const std::size_t e = text.find('e');
+    const std::string digits = text.substr(0, 1) + (n > 1 ? text.substr(2, e - 2) : "");
+    const int exponent = std::stoi(text.substr(e + 1));
+    const int p = exponent + 1;
+
+    if (-4 < p && p <= 16) {
+        if (p <= 0) return sign + "0." + std::string(-p, '0') + digits;
+        if (p < n) return sign + digits.substr(0, p) + "." + digits.substr(p);
+        return sign + digits + std::string(p - n, '0') + ".0";
+    }
+    char exponent_text[16];
+    std::snprintf(exponent_text, sizeof exponent_text, "e%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    std::string result = sign + digits.substr(0, 1);
+    if (n > 1) result.append(".").append(digits, 1);
+    return result + exponent_text;
+}
+
+// A normal power of two has a closer neighbour below than above, so the
+// nearest digits of some length may fail to read back while other digits of
+// that length do; the reference above does not look for those.
+bool lopsided(double d) {
+    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const std::uint64_t exponent_field = (bits >> 52) & 0x7ff;
+    return (bits & ((std::uint64_t{1} << 52) - 1)) == 0 && exponent_field > 1;
+}
+
+TEST(Properties, DoubleTextIsShortestNearestAndLaidOutByMagnitude) {
+    std::vector<double> sample(std::begin(EXTREMES), std::end(EXTREMES));
+    std::mt19937_64 random(1e16);
+    for (int i = 0; i < SAMPLES; ++i) {
+        // Half raw bit patterns, half magnitudes around the fixed/exponent switch.
+        sample.push_back(i % 2 ? random_bits(random)
+                               : std::ldexp(static_cast<double>(random() >> 11),
+                                            static_cast<int>(random() % 90) - 100));
+    }
+    int failures = 0;
+    for (double d : sample) {
+        if (lopsided(d)) continue;
+        const std::optional<std::string> text = calc::number_to_text(Number(d));
+        const std::string expected = reference_text(d);
+        if (text != expected) {
+            ADD_FAILURE() << "bits " << std::hex << std::bit_cast<std::uint64_t>(d) << std::dec
+                          << " gave \"" << text.value_or("<none>") << "\", expected \"" << expected
+                          << "\"";
             if (++failures == MAX_REPORTED) break;
         }
     }
