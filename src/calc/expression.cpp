@@ -529,7 +529,7 @@ public:
     void push_ref(const Number* value) { refs_[size_++] = value; }
 
     // Replaces the top `count` values by `value`.
-    void replace_top(std::size_t count, Number value) {
+    void replace_top(std::size_t count, Number&& value) {
         size_ -= count;
         refs_[size_] = &store(size_, std::move(value));
         ++size_;
@@ -548,7 +548,7 @@ private:
 
     Number* inline_slots() { return std::launder(reinterpret_cast<Number*>(inline_storage_)); }
 
-    Number& store(std::size_t slot, Number value) {
+    Number& store(std::size_t slot, Number&& value) {
         if (values_ != inline_slots()) return values_[slot] = std::move(value);
         // Inline slots are constructed in order the first time they are reached.
         while (inline_constructed_ < slot) {
