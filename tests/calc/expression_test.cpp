@@ -277,6 +277,10 @@ TEST(Tokens, NumberLiterals) {
         {"2.4703282292062328e-324", Number(5e-324)},
         {"1e-400", Number(0.0)},
         {"-1e-400", Number(-0.0)},
+        {"1e99999999999999999999", Number(INF)},
+        {"1e-99999999999999999999", Number(0.0)},
+        {"0e99999999999999999999", Number(0.0)},
+        {ten_to_the(400) + "e-400", Number(1.0)},
         // A literal may not run into a letter, a digit or "_".
         {"2pi", FAILS},
         {"2x", FAILS},
@@ -302,6 +306,11 @@ TEST(Tokens, DecimalIntegerLiteralLength) {
     EXPECT_TRUE(same_outcome(safe_eval("-" + digits_4300), Number(-pow10(4299))));
     EXPECT_TRUE(same_outcome(safe_eval(digits_4300 + "0"), FAILS));
     EXPECT_TRUE(same_outcome(safe_eval(std::string(5000, '0')), Number(0)));
+    // Underscores are not digits.
+    std::string separated = "1";
+    for (int i = 0; i < 4299; ++i) separated += "_0";
+    EXPECT_TRUE(same_outcome(safe_eval(separated), Number(pow10(4299))));
+    EXPECT_TRUE(same_outcome(safe_eval(separated + "_0"), FAILS));
     // Fractions have no length limit and are still read exactly.
     EXPECT_TRUE(same_outcome(safe_eval(digits_4300 + "0.0"), Number(INF)));
     EXPECT_TRUE(same_outcome(safe_eval("0." + std::string(5000, '0') + "1e5000"), Number(0.1)));
@@ -388,10 +397,16 @@ TEST(Names, StandardBindings) {
 }
 
 TEST(Names, ExtraBindingsReplaceStandardOnes) {
-    const calc::NameTable names{{"pi", Number(3)}, {"y", Number(pow10(400))}};
+    const calc::NameTable names{
+        {"pi", Number(3)}, {"y", Number(pow10(400))}, {"_Under_score9", Number(0.5)}};
     const Row rows[] = {
-        {"pi", Number(3)},          {"pi*2", Number(6)}, {"e", Number(2.718281828459045)},
-        {"y//10**399", Number(10)}, {"Y", FAILS},
+        {"pi", Number(3)},  // replaced
+        {"pi*2", Number(6)},
+        {"e", Number(2.718281828459045)},  // kept
+        {"y//10**399", Number(10)},
+        {"Y", FAILS},  // names are case-sensitive
+        {"_Under_score9*2", Number(1.0)},
+        {"2_Under_score9", FAILS},
     };
     check(rows, names);
 
