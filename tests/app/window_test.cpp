@@ -1,0 +1,315 @@
+// The main window: its size, the sidebar's looks and hover rules, panel
+// switching, the icon, and the routing of key presses to the engine.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLayout>
+#include <QTest>
+
+#include "app/app_info.h"
+#include "app/orvanti.h"
+#include "app/palette.h"
+#include "app/resources.h"
+#include "widget_test_support.h"
+
+namespace {
+
+using widget_test::click_keys;
+using widget_test::display_of;
+using widget_test::pixel;
+
+const QStringList PANEL_KEYS = {"standard", "scientific", "graphing", "programmer", "date",
+                                "currency", "volume",     "length",   "settings"};
+
+// Pixels of a sidebar entry: it sits inside a 4 px / 1 px margin and has a 1 px border.
+QColor face_of_entry(QPushButton* entry) {
+    return pixel(entry, 6, 3);
+}
+QColor top_left_edge_of_entry(QPushButton* entry) {
+    return pixel(entry, 4, 1);
+}
+QColor bottom_right_edge_of_entry(QPushButton* entry) {
+    return pixel(entry, -5, -2);
+}
+
+void enter(QWidget* widget) {
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(widget, &event);
+}
+
+void leave(QWidget* widget) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QPushButton* entry(const char* key) { return window.sidebar_buttons.at(QString(key)); }
+
+    // Checks the resting look of every entry but `current`, which has the current look.
+    void expect_looks(const char* current) {
+        for (const QString& key : PANEL_KEYS) {
+            SCOPED_TRACE(key.toStdString());
+            QPushButton* button = window.sidebar_buttons.at(key);
+            if (key == QLatin1String(current)) {
+                EXPECT_EQ(face_of_entry(button), QColor(ACCENT));
+                EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor("#FFFFFF"));
+                // Raised: light top-left edge, dark bottom-right edge.
+                EXPECT_GT(top_left_edge_of_entry(button).lightness(),
+                          bottom_right_edge_of_entry(button).lightness());
+            } else {
+                EXPECT_EQ(face_of_entry(button), QColor(BG_SIDEBAR));
+                EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(FG));
+                // Flat: the border is the face.
+                EXPECT_EQ(top_left_edge_of_entry(button), QColor(BG_SIDEBAR));
+                EXPECT_EQ(bottom_right_edge_of_entry(button), QColor(BG_SIDEBAR));
+            }
+        }
+    }
+
+    Orvanti window;
+};
+
+TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
+    EXPECT_EQ(window.windowTitle(), QString("Orvanti ") + QString::fromUtf8(APP_COPYRIGHT));
+    EXPECT_EQ(window.size(), QSize(560, 520));
+    EXPECT_EQ(window.minimumSize(), QSize(520, 480));
+    EXPECT_EQ(window.current_frame, "standard");
+
+    ASSERT_EQ(window.frames.size(), 9u);
+    for (int i = 0; i < PANEL_KEYS.size(); ++i) {
+        SCOPED_TRACE(PANEL_KEYS[i].toStdString());
+        EXPECT_EQ(window.frames[i].first, PANEL_KEYS[i]);
+        EXPECT_EQ(window.frames[i].second->parentWidget(), window.content);
+        EXPECT_EQ(window.frames[i].second->isVisible(), i == 0);
+    }
+    EXPECT_EQ(window.sidebar_buttons.size(), 9u);
+    expect_looks("standard");
+    EXPECT_EQ(display_of(window.frame("standard"))->text(), "0");
+}
+
+TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
+    const char* texts[] = {"Standard",    "Scientifique",      "Graphique",
+                           "Programmeur", "Calcul de la date", "Devise",
+                           "Volume",      "Longueur",          "Parametres"};
+    int previous_bottom = 0;
+    for (int i = 0; i < PANEL_KEYS.size(); ++i) {
+        QPushButton* button = window.sidebar_buttons.at(PANEL_KEYS[i]);
+        EXPECT_EQ(button->text(), texts[i]);
+        EXPECT_GT(button->y(), previous_bottom);
+        previous_bottom = button->geometry().bottom();
+    }
+    QPushButton* settings = entry("settings");
+    // Inside the 2 px border of the sidebar, with its own 1 px margin below.
+    EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
+}
+
+TEST_F(WindowTest, SidebarStaysAt170PixelsWhateverTheSize) {
+    for (const QSize size : {QSize(560, 520), QSize(1000, 800), QSize(520, 480)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(window.sidebar->width(), 170);
+        EXPECT_EQ(window.sidebar->height(), size.height());
+        EXPECT_EQ(window.sidebar->x(), 0);
+        // A 2 px gap, then the content area takes everything else.
+        EXPECT_EQ(window.content->x(), 172);
+        EXPECT_EQ(window.content->width(), size.width() - 172);
+        EXPECT_EQ(window.content->height(), size.height());
+        QPushButton* settings = entry("settings");
+        EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
+        // The panel on show fills the content area, 10 px inside its 2 px border.
+        QFrame* panel = window.frame(window.current_frame);
+        EXPECT_EQ(panel->geometry(), window.content->rect().adjusted(12, 12, -12, -12));
+    }
+}
+
+TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
+    window.resize(300, 200);
+    EXPECT_EQ(window.size(), QSize(520, 480));
+    window.resize(600, 500);
+    for (const QString& key : PANEL_KEYS) {
+        QTest::mouseClick(window.sidebar_buttons.at(key), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(600, 500)) << key.toStdString();
+    }
+}
+
+TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
+    for (const QString& key : PANEL_KEYS) {
+        SCOPED_TRACE(key.toStdString());
+        QTest::mouseClick(window.sidebar_buttons.at(key), Qt::LeftButton);
+        EXPECT_EQ(window.current_frame, key);
+        for (const auto& [name, panel] : window.frames) EXPECT_EQ(panel->isVisible(), name == key);
+        expect_looks(key.toLatin1().constData());
+    }
+}
+
+TEST_F(WindowTest, ChoosingTheCurrentEntryAgainShowsItAgain) {
+    QTest::mouseClick(entry("standard"), Qt::LeftButton);
+    EXPECT_EQ(window.current_frame, "standard");
+    EXPECT_TRUE(window.frame("standard")->isVisible());
+    expect_looks("standard");
+}
+
+TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
+    QPushButton* volume = entry("volume");
+    enter(volume);
+    EXPECT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
+    EXPECT_EQ(volume->palette().color(QPalette::ButtonText), QColor(FG));
+    EXPECT_EQ(top_left_edge_of_entry(volume), QColor(BTN_HOVER));  // still flat
+    leave(volume);
+    EXPECT_EQ(face_of_entry(volume), QColor(BG_SIDEBAR));
+
+    QPushButton* standard = entry("standard");
+    enter(standard);
+    EXPECT_EQ(face_of_entry(standard), QColor(ACCENT));
+    leave(standard);
+    expect_looks("standard");
+}
+
+TEST_F(WindowTest, ClickedEntryKeepsTheCurrentLookWhenThePointerLeaves) {
+    QPushButton* date = entry("date");
+    enter(date);
+    QTest::mouseClick(date, Qt::LeftButton);
+    leave(date);
+    expect_looks("date");
+}
+
+TEST_F(WindowTest, SwitchingRestsAnEntryUnderThePointer) {
+    QPushButton* length = entry("length");
+    enter(length);
+    window.show_frame("scientific");
+    expect_looks("scientific");
+    // It lights up again only when the pointer next enters it.
+    leave(length);
+    enter(length);
+    EXPECT_EQ(face_of_entry(length), QColor(BTN_HOVER));
+}
+
+TEST_F(WindowTest, PressedEntryShowsThePressedColours) {
+    for (const char* key : {"currency", "standard"}) {
+        SCOPED_TRACE(key);
+        QPushButton* button = entry(key);
+        QTest::mousePress(button, Qt::LeftButton);
+        EXPECT_EQ(face_of_entry(button), QColor(BTN_HOVER));
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(FG));
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
+}
+
+TEST_F(WindowTest, SwitchingPanelsKeepsTheirTexts) {
+    click_keys(window, "standard", {"1", "2"});
+    QLineEdit* field = display_of(window.frame("standard"));
+    field->setFocus();
+    QTest::keyClick(field, 'a');  // ignored by the engine, kept by the field
+    ASSERT_EQ(field->text(), "12a");
+    QTest::mouseClick(entry("date"), Qt::LeftButton);
+    QTest::mouseClick(entry("scientific"), Qt::LeftButton);
+    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "12a");
+    QTest::mouseClick(entry("standard"), Qt::LeftButton);
+    EXPECT_EQ(field->text(), "12a");
+    EXPECT_EQ(window.expression, "12");
+}
+
+// --- Key routing -------------------------------------------------------------------
+
+TEST_F(WindowTest, FocusedDisplayFieldEditsFirstThenTheEngineSetsTheDisplay) {
+    click_keys(window, "standard", {"1", "2"});
+    QLineEdit* field = display_of(window.frame("standard"));
+    field->setFocus();
+    field->setCursorPosition(0);
+    QTest::keyClick(field, '3');
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(window.expression, "123");
+
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_Backspace);  // nothing before the cursor; the engine deletes
+    EXPECT_EQ(field->text(), "12");
+}
+
+TEST_F(WindowTest, EveryKeyPressReachesTheEngineExactlyOnce) {
+    // Wherever the focus is: a key, a sidebar entry, the window itself, the other display.
+    QWidget* receivers[] = {widget_test::find_button(window.frame("standard"), "7"),
+                            entry("scientific"), &window, window.sidebar,
+                            display_of(window.frame("scientific"))};
+    std::string expected;
+    for (QWidget* receiver : receivers) {
+        QTest::keyClick(receiver, '5');
+        expected += '5';
+        EXPECT_EQ(window.expression, expected) << receiver->metaObject()->className();
+    }
+    QTest::keyClick(entry("scientific"), Qt::Key_Return);
+    EXPECT_EQ(window.expression, "55555");
+}
+
+TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
+    click_keys(window, "standard", {"4"});
+    window.show_frame("graphing");
+    QTest::keyClicks(&window, "12+");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(window.expression, "4");
+    window.show_frame("standard");
+    EXPECT_EQ(display_of(window.frame("standard"))->text(), "4");
+}
+
+// --- Icon ----------------------------------------------------------------------------
+
+class WindowIconTest : public testing::Test {
+protected:
+    void TearDown() override { remove_icon(); }
+
+    static QString icon_path() { return resource_path("icone.ico"); }
+    static void remove_icon() {
+        QFile::remove(icon_path());
+        QDir().rmdir(icon_path());
+    }
+};
+
+TEST_F(WindowIconTest, MissingOrUnreadableIconKeepsTheDefault) {
+    struct Case {
+        const char* name;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"not an icon",
+         [] {
+             QFile file(icon_path());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("this is no icon\n");
+         }},
+        {"empty file",
+         [] {
+             QFile file(icon_path());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         }},
+        {"a directory", [] { ASSERT_TRUE(QDir().mkpath(icon_path())); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_icon();
+        c.make();
+        Orvanti window;
+        EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty());
+        EXPECT_EQ(window.current_frame, "standard");
+    }
+}
+
+TEST_F(WindowIconTest, OurIconIsLoaded) {
+    remove_icon();
+    ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/icone.ico", icon_path()));
+    Orvanti window;
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+}  // namespace

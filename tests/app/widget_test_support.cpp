@@ -1,0 +1,54 @@
+#include "widget_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace widget_test {
+
+QPushButton* find_button(QWidget* panel, const QString& label) {
+    QPushButton* found = nullptr;
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+        if (button->text() != label) continue;
+        if (found != nullptr) return nullptr;
+        found = button;
+    }
+    return found;
+}
+
+QLineEdit* display_of(QWidget* panel) {
+    return panel->findChild<QLineEdit*>();
+}
+
+void click_keys(Orvanti& window, const QString& panel_key, const std::vector<QString>& labels) {
+    if (window.current_frame != panel_key) window.show_frame(panel_key);
+    QFrame* panel = window.frame(panel_key);
+    for (const QString& label : labels) {
+        QPushButton* key = find_button(panel, label);
+        if (key == nullptr) {
+            ADD_FAILURE() << "no key " << label.toStdString();
+            return;
+        }
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+}
+
+void click_keys(Orvanti& window, const QString& panel_key,
+                std::initializer_list<const char*> labels) {
+    std::vector<QString> texts;
+    for (const char* label : labels) texts.push_back(QString::fromUtf8(label));
+    click_keys(window, panel_key, texts);
+}
+
+QImage snapshot(QWidget* widget) {
+    return widget->grab().toImage();
+}
+
+QColor pixel(QWidget* widget, int x, int y) {
+    const QImage image = snapshot(widget);
+    if (x < 0) x += image.width();
+    if (y < 0) y += image.height();
+    return image.pixelColor(x, y);
+}
+
+}  // namespace widget_test

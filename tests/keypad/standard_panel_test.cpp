@@ -1,0 +1,269 @@
+// The Standard panel, driven through its real keys and real key presses.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QGridLayout>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/orvanti.h"
+#include "app/palette.h"
+#include "widget_test_support.h"
+
+namespace {
+
+using widget_test::click_keys;
+using widget_test::display_of;
+using widget_test::find_button;
+using widget_test::pixel;
+
+struct Sequence {
+    std::vector<QString> keys;
+    QString display;  // after the last key
+};
+
+QString joined(const std::vector<QString>& keys) {
+    QString text;
+    for (const QString& key : keys) text += key + ' ';
+    return text;
+}
+
+class StandardPanelTest : public testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+
+    QWidget* panel() { return window.frame("standard"); }
+    QLineEdit* display() { return display_of(panel()); }
+    void click(std::initializer_list<const char*> keys) { click_keys(window, "standard", keys); }
+
+    Orvanti window;
+};
+
+// Each row starts from a newly opened window.
+TEST(StandardPanel, KeySequences) {
+    const std::vector<Sequence> sequences = {
+        {{"7", "*", "6", "="}, "42"},
+        {{"7", "*", "6", "=", "1"}, "421"},
+        {{"7", "*", "6", "=", "+"}, "42+"},
+        {{"1", "/", "3", "="}, "0.3333333333"},
+        {{"0", ".", "1", "+", "0", ".", "2", "="}, "0.3"},
+        {{"4", "/", "2", "="}, "2.0"},
+        {{"0", "7", "="}, "Erreur"},
+        {{"0", "0", "="}, "0"},
+        {{"2", "(", "3", ")", "="}, "Erreur"},
+        {{"(", "="}, "Erreur"},
+        {{"2", "*", "*", "1", "0", "0", "="}, "1267650600228229401496703205376"},
+        {{"1", "0", "*", "*", "4", "3", "0", "0", "="}, "Erreur"},  // 4301 digits
+        {{"1", "0", ".", "0", "*", "*", "3", "0", "8", "*", "1", "0", "="}, "inf"},
+        {{"1", "0", ".", "0", "*", "*", "3", "0", "8", "*", "1", "0", "=", "="}, "Erreur"},
+        {{"5", "%"}, "0.05"},
+        {{"2", "0", "0", "+", "5", "0", "%"}, "2.5"},
+        {{"1", "/", "3", "%"}, "0.0033333333"},
+        {{"%"}, "0.0"},
+        {{"1", "/", "0", "%"}, "Erreur"},
+        {{"="}, "0"},
+        {{"+/-"}, "-"},
+        {{"+/-", "+/-"}, "0"},
+        {{"2", "+", "3", "+/-"}, "-2+3"},
+        {{"2", "+", "3", "+/-", "="}, "1"},
+        {{"2", "+", "3", "+/-", "+/-"}, "2+3"},
+        {{"⌫"}, "0"},
+        {{"1", "2", "⌫"}, "1"},
+        {{"1", "/", "0", "="}, "Erreur"},
+        {{"1", "/", "0", "=", "="}, "Erreur"},
+        {{"1", "/", "0", "=", "5"}, "5"},
+        {{"1", "/", "0", "=", "⌫"}, "0"},
+        {{"1", "/", "0", "=", "+/-"}, "-"},
+        {{"1", "/", "0", "=", "%"}, "0.0"},
+        {{"8", "C"}, "0"},
+        {{"MR"}, "0.0"},
+        {{"0", ".", "1", "+", "0", ".", "2", "M+"}, "0.1+0.2"},
+        {{"0", ".", "1", "+", "0", ".", "2", "M+", "MR"}, "0.30000000000000004"},
+        {{"0", ".", "1", "+", "0", ".", "2", "M+", "MR", "="}, "0.3"},
+        {{"5", "M+", "C", "7", "M-", "MR"}, "-2.0"},
+        {{"2", "*", "*", "6", "0", "M+", "MR"}, "1.152921504606847e+18"},
+        {{"1", "/", "0", "M+"}, "1/0"},
+        {{"1", "/", "0", "M+", "MR"}, "0.0"},
+        {{"5", "M+", "MC"}, "5"},
+        {{"5", "M+", "MC", "MR"}, "0.0"},
+        {{"1", "/", "0", "=", "MR"}, "0.0"},
+    };
+    for (const Sequence& row : sequences) {
+        SCOPED_TRACE(joined(row.keys).toStdString());
+        Orvanti window;
+        window.show();
+        click_keys(window, "standard", row.keys);
+        EXPECT_EQ(display_of(window.frame("standard"))->text(), row.display);
+    }
+}
+
+TEST(StandardPanel, IntegersUpTo4300Digits) {
+    Orvanti window;
+    window.show();
+    click_keys(window, "standard", {"1", "0", "*", "*", "4", "2", "9", "9", "="});
+    EXPECT_EQ(display_of(window.frame("standard"))->text(), "1" + QString(4299, '0'));
+}
+
+TEST_F(StandardPanelTest, ErreurEmptiesTheExpressionButKeepsTheMemory) {
+    click({"3", "M+", "1", "/", "0", "="});
+    EXPECT_EQ(display()->text(), "Erreur");
+    EXPECT_EQ(window.expression, "");
+    EXPECT_EQ(window.memory_value, 3.0);
+}
+
+TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsSilently) {
+    window.add_text("1e308");  // no key types "e" on this panel
+    click({"M+", "M+", "MR"});
+    EXPECT_EQ(display()->text(), "inf");
+
+    window.clear_all();
+    window.add_text("10**400");
+    click({"MC", "M+"});
+    EXPECT_EQ(window.memory_value, 0.0);
+    EXPECT_EQ(display()->text(), "10**400");
+}
+
+TEST_F(StandardPanelTest, KeyboardRules) {
+    QTest::keyClicks(&window, "7*6");
+    EXPECT_EQ(display()->text(), "7*6");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(display()->text(), "42");
+    QTest::keyClick(&window, '=');
+    QTest::keyClick(&window, '%');
+    QTest::keyClick(&window, '^');
+    QTest::keyClick(&window, ',');
+    QTest::keyClick(&window, ' ');
+    QTest::keyClick(&window, 'e');
+    QTest::keyClick(&window, Qt::Key_Delete);
+    QTest::keyClick(&window, Qt::Key_Enter);  // the keypad's Enter is not Return
+    EXPECT_EQ(window.expression, "42");
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(display()->text(), "4");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(display()->text(), "0");
+    EXPECT_EQ(window.expression, "");
+
+    // The character decides, whatever the key: the numeric keypad types the same.
+    QTest::keyClick(&window, Qt::Key_8, Qt::KeypadModifier);
+    QTest::keyClick(&window, '(');
+    QTest::keyClick(&window, ')');
+    QTest::keyClick(&window, '.');
+    QTest::keyClick(&window, '/');
+    QTest::keyClick(&window, '+');
+    QTest::keyClick(&window, '-');
+    EXPECT_EQ(window.expression, "8()./+-");
+}
+
+TEST_F(StandardPanelTest, ReturnOnEmptyExpressionKeepsTheDisplay) {
+    click({"1", "/", "0", "="});
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(display()->text(), "Erreur");
+}
+
+TEST_F(StandardPanelTest, KeysTypingNoCharacterLeaveErreurOnShow) {
+    click({"(", "="});
+    for (const Qt::Key key :
+         {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_F5}) {
+        QTest::keyClick(&window, key);
+        EXPECT_EQ(display()->text(), "Erreur") << key;
+    }
+}
+
+TEST_F(StandardPanelTest, LetterTypedIntoTheFieldStaysThereAndNeverReachesTheExpression) {
+    click({"1", "2"});
+    display()->setFocus();
+    QTest::keyClick(display(), 'a');
+    EXPECT_EQ(display()->text(), "12a");
+    click({"="});
+    EXPECT_EQ(display()->text(), "12");
+}
+
+TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
+    struct Key {
+        const char* label;
+        int row, col, colspan;
+        const char* face;
+    };
+    const Key keys[] = {
+        {"MC", 0, 0, 1, "#D4D0C8"}, {"MR", 0, 1, 1, "#D4D0C8"}, {"M+", 0, 2, 1, "#D4D0C8"},
+        {"M-", 0, 3, 1, "#D4D0C8"}, {"C", 1, 0, 1, DANGER},     {"(", 1, 1, 1, "#C9DAF8"},
+        {")", 1, 2, 1, "#C9DAF8"},  {"%", 1, 3, 1, "#C9DAF8"},  {"7", 2, 0, 1, BTN_BG},
+        {"8", 2, 1, 1, BTN_BG},     {"9", 2, 2, 1, BTN_BG},     {"/", 2, 3, 1, "#C9DAF8"},
+        {"4", 3, 0, 1, BTN_BG},     {"5", 3, 1, 1, BTN_BG},     {"6", 3, 2, 1, BTN_BG},
+        {"*", 3, 3, 1, "#C9DAF8"},  {"1", 4, 0, 1, BTN_BG},     {"2", 4, 1, 1, BTN_BG},
+        {"3", 4, 2, 1, BTN_BG},     {"-", 4, 3, 1, "#C9DAF8"},  {"+/-", 5, 0, 1, BTN_BG},
+        {"0", 5, 1, 1, BTN_BG},     {".", 5, 2, 1, BTN_BG},     {"+", 5, 3, 1, "#C9DAF8"},
+        {"⌫", 6, 0, 3, DANGER},     {"=", 6, 3, 1, ACCENT},
+    };
+    EXPECT_EQ(panel()->findChildren<QPushButton*>().size(), 26);
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.label);
+        QPushButton* button = find_button(panel(), QString::fromUtf8(key.label));
+        ASSERT_NE(button, nullptr);
+        auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout());
+        ASSERT_NE(grid, nullptr);
+        int row = -1, col = -1, rowspan = -1, colspan = -1;
+        grid->getItemPosition(grid->indexOf(button), &row, &col, &rowspan, &colspan);
+        EXPECT_EQ(row, key.row);
+        EXPECT_EQ(col, key.col);
+        EXPECT_EQ(colspan, key.colspan);
+        EXPECT_EQ(pixel(button, 4, 4), QColor(key.face));
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(FG));
+        // Raised, 2 px: light outer top-left edge, dark outer bottom-right edge.
+        EXPECT_GT(pixel(button, 0, 0).lightness(), pixel(button, -1, -1).lightness());
+        // At least 5 characters by 2 lines of its own font.
+        const QFontMetrics metrics(button->font());
+        EXPECT_GE(button->width(), 5 * metrics.horizontalAdvance('0'));
+        EXPECT_GE(button->height(), 2 * metrics.lineSpacing());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(key.label));
+    }
+}
+
+TEST_F(StandardPanelTest, KeysKeepTheirNaturalHeightAndShareTheWidth) {
+    window.resize(900, 900);
+    QApplication::processEvents();
+    QPushButton* seven = find_button(panel(), "7");
+    QPushButton* divide = find_button(panel(), "/");
+    EXPECT_EQ(seven->height(), seven->sizeHint().height());
+    EXPECT_LE(std::abs(seven->width() - divide->width()), 1);
+    EXPECT_GT(seven->width(), seven->sizeHint().width());
+    // Top of the keypad, right under the display and its 8 px gap.
+    QPushButton* memory_clear = find_button(panel(), "MC");
+    const int keypad_top = memory_clear->parentWidget()->y();
+    EXPECT_EQ(keypad_top, display()->geometry().bottom() + 1 + 8);
+}
+
+TEST_F(StandardPanelTest, DisplayField) {
+    EXPECT_EQ(display()->accessibleName(), "Affichage");
+    EXPECT_TRUE(display()->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(display()->isReadOnly());
+    EXPECT_EQ(display()->font().family(), "Consolas");
+    EXPECT_EQ(display()->font().pointSize(), 20);
+    EXPECT_EQ(pixel(display(), 4, 4), QColor(BG_ENTRY));
+    // Sunken: dark top-left edge.
+    EXPECT_LT(pixel(display(), 0, 0).lightness(), pixel(display(), -1, -1).lightness());
+    EXPECT_EQ(display()->y(), 0);
+}
+
+TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
+    QPushButton* clear = find_button(panel(), "C");
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(clear, &enter);
+    EXPECT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(clear, &leave);
+    EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
+
+    QPushButton* equals = find_button(panel(), "=");
+    QTest::mousePress(equals, Qt::LeftButton);
+    EXPECT_EQ(pixel(equals, 4, 4), QColor(BTN_HOVER));
+    QTest::mouseRelease(equals, Qt::LeftButton);
+    EXPECT_EQ(pixel(equals, 4, 4), QColor(ACCENT));
+}
+
+}  // namespace
