@@ -125,6 +125,8 @@ TEST(Arithmetic, TrueDivisionIsCorrectlyRounded) {
          N(pow2(1075)), Number(min_normal)},
         {"(2**53-3)/2**1075, ties down", true_divide, N(pow2(53) - 3), N(pow2(1075)),
          Number(std::ldexp(4503599627370494.0, -1074))},
+        {"1/10**400, far below the subnormals", true_divide, 1, N(pow10(400)), Number(0.0)},
+        {"-1/10**400", true_divide, -1, N(pow10(400)), Number(-0.0)},
         {"0/5", true_divide, 0, 5, Number(0.0)},
         {"0/-5", true_divide, 0, -5, Number(-0.0)},
         {"0/-(10**400)", true_divide, 0, N(-pow10(400)), Number(-0.0)},
