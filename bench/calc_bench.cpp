@@ -26,25 +26,10 @@ void BM_KeypadResult(benchmark::State& state) {
 }
 BENCHMARK(BM_KeypadResult);
 
-calc::Function unary(calc::Result (*function)(const Number&)) {
-    return calc::Function{1, 1,
-                          [function](std::span<const Number> args) { return function(args[0]); }};
-}
-
 calc::NameTable plotter_names() {
-    calc::Function ln{1, 2, [](std::span<const Number> args) {
-                          return args.size() == 1 ? calc::natural_log(args[0])
-                                                  : calc::natural_log(args[0], args[1]);
-                      }};
-    return calc::NameTable{
-        {"x", Number(0.0)},
-        {"sin", unary(calc::sine)},
-        {"cos", unary(calc::cosine)},
-        {"tan", unary(calc::tangent)},
-        {"sqrt", unary(calc::square_root)},
-        {"log", unary(calc::log10_of)},
-        {"ln", std::move(ln)},
-    };
+    calc::NameTable names = calc::function_bindings();
+    names.set("x", Number(0.0));
+    return names;
 }
 
 // One plot as the Graphing panel draws it: bind the names, compile the text

@@ -92,4 +92,18 @@ Result factorial(const Number& x) {
     return result;
 }
 
+NameTable function_bindings() {
+    const auto unary = [](Result (*function)(const Number&)) {
+        return Function{1, 1,
+                        [function](std::span<const Number> args) { return function(args[0]); }};
+    };
+    const Function ln{1, 2, [](std::span<const Number> args) {
+                          return args.size() == 1 ? natural_log(args[0])
+                                                  : natural_log(args[0], args[1]);
+                      }};
+    return NameTable{{"sin", unary(sine)},     {"cos", unary(cosine)},
+                     {"tan", unary(tangent)},  {"sqrt", unary(square_root)},
+                     {"log", unary(log10_of)}, {"ln", ln}};
+}
+
 }  // namespace calc

@@ -1,6 +1,7 @@
 // Mathematical functions of the calculator and the plotter.
 #pragma once
 
+#include "calc/expression.h"
 #include "calc/number.h"
 
 namespace calc {
@@ -22,5 +23,9 @@ Result natural_log(const Number& x, const Number& base);
 // infinity or NaN, and above MAX_FACTORIAL, whose result would have no text.
 inline constexpr unsigned long MAX_FACTORIAL = 1558;
 Result factorial(const Number& x);
+
+// The six functions under their expression names: "sin", "cos", "tan",
+// "sqrt", "log" and "ln" (one or two arguments), as the plotter binds them.
+NameTable function_bindings();
 
 }  // namespace calc

@@ -9,9 +9,10 @@
 
 namespace calc {
 
-// Integers may not grow past this many bits inside a computation (about 315,000
-// decimal digits). Sizes are checked before GMP runs, so 9**9**9 fails at once
-// instead of allocating. Far above the 4300 digits that a result may show.
+// A product or power whose result would be larger than about this many bits
+// (some 315,000 decimal digits; a bit more may slip through the estimate) fails.
+// Sizes are checked before GMP runs, so 9**9**9 fails at once instead of
+// allocating. Far above the 4300 digits that a result may show.
 inline constexpr std::size_t MAX_INTEGER_BITS = std::size_t{1} << 20;
 
 // Decimal text of an integer, both ways, has at most this many digits.

@@ -81,29 +81,10 @@ std::optional<std::string> shown(std::string_view text) {
     return calc::number_to_text(calc::round_places(*value, 10));
 }
 
-namespace {
-
-calc::Function unary(calc::Result (*function)(const Number&)) {
-    return calc::Function{1, 1,
-                          [function](std::span<const Number> args) { return function(args[0]); }};
-}
-
-}  // namespace
-
 calc::NameTable plotter_bindings(Number x) {
-    calc::Function ln{1, 2, [](std::span<const Number> args) {
-                          return args.size() == 1 ? calc::natural_log(args[0])
-                                                  : calc::natural_log(args[0], args[1]);
-                      }};
-    return calc::NameTable{
-        {"x", std::move(x)},
-        {"sin", unary(calc::sine)},
-        {"cos", unary(calc::cosine)},
-        {"tan", unary(calc::tangent)},
-        {"sqrt", unary(calc::square_root)},
-        {"log", unary(calc::log10_of)},
-        {"ln", std::move(ln)},
-    };
+    calc::NameTable names = calc::function_bindings();
+    names.set("x", std::move(x));
+    return names;
 }
 
 }  // namespace calc_test
