@@ -29,7 +29,7 @@ convert -size 256x256 xc:none \
   -draw "rectangle 182,58 190,80" -draw "rectangle 170,74 190,80" \
   "${keys[@]}" \
   "$work/icon-256.png"
-convert "$work/icon-256.png" -depth 8 -define icon:auto-resize=256,64,48,32,16 resources/icone.ico
+convert "$work/icon-256.png" -depth 8 -define icon:auto-resize=64,48,32,24,16 resources/icone.ico
 
 # Photo: a simple portrait in flat colours, 280 px wide (shown at half size).
 convert -size 280x340 gradient:"#C9DAF8"-"#316AC5" \

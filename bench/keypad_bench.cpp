@@ -1,0 +1,118 @@
+// Time from a key press or a click to the updated display, on the real window
+// (offscreen platform), and the factorial key on 1558 with its 4300 digits.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/orvanti.h"
+#include "calc/number.h"
+#include "keypad/engine_math.h"
+
+namespace {
+
+QPushButton* key(Orvanti& window, const char* panel, const QString& label) {
+    for (QPushButton* button : window.frame(panel)->findChildren<QPushButton*>())
+        if (button->text() == label) return button;
+    return nullptr;
+}
+
+// Typing a digit, then Escape: two key presses per iteration, each ending with the
+// display fields showing the engine's text.
+void BM_KeyPressToDisplay(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    QApplication::processEvents();
+    QLineEdit* display = window.frame("standard")->findChild<QLineEdit*>();
+    for (auto _ : state) {
+        QTest::keyClick(&window, '7');
+        QTest::keyClick(&window, Qt::Key_Escape);
+        benchmark::DoNotOptimize(display->text());
+    }
+    state.counters["per_key_press"] = benchmark::Counter(
+        2.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyPressToDisplay)->Unit(benchmark::kMicrosecond);
+
+// The same, each key press followed by the repaint it causes (one event-loop pass).
+void BM_KeyPressToPaintedDisplay(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(&window, '7');
+        QApplication::processEvents();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    state.counters["per_key_press"] = benchmark::Counter(
+        2.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyPressToPaintedDisplay)->Unit(benchmark::kMicrosecond);
+
+// Clicking "=" on 7*6 (press and release), then "C".
+void BM_ClickEqualsToDisplay(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    QApplication::processEvents();
+    QPushButton* equals = key(window, "standard", "=");
+    QPushButton* clear = key(window, "standard", "C");
+    for (auto _ : state) {
+        window.add_text("7*6");
+        QTest::mouseClick(equals, Qt::LeftButton);
+        QTest::mouseClick(clear, Qt::LeftButton);
+    }
+}
+BENCHMARK(BM_ClickEqualsToDisplay)->Unit(benchmark::kMicrosecond);
+
+// "n!" on 1558: the exact factorial and its 4300-digit text, without widgets...
+void BM_FactorialText(benchmark::State& state) {
+    const calc::Number value(1558);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(keypad::result_text(keypad::function_result("fact", value)));
+    }
+}
+BENCHMARK(BM_FactorialText)->Unit(benchmark::kMicrosecond);
+
+// ...and through the engine, up to the text in both display fields.
+void BM_FactorialKeyToDisplay(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    window.show_frame("scientific");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.expression = "1558";
+        window.apply_function("fact");
+    }
+}
+BENCHMARK(BM_FactorialKeyToDisplay)->Unit(benchmark::kMicrosecond);
+
+// ...and painted (the visible field lays out and draws its 4300 digits).
+void BM_FactorialKeyToPaintedDisplay(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    window.show_frame("scientific");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.expression = "1558";
+        window.apply_function("fact");
+        QApplication::processEvents();
+        window.clear_all();  // so that each pass really changes the text
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FactorialKeyToPaintedDisplay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

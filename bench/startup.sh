@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Measures start-up to first paint and resident memory of the calculator against a
+# bare Qt window, on a real X server: Xvfb when no display is set.
+# Usage: bench/startup.sh [build-dir] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+runs=${2:-30}
+if [ -z "${DISPLAY:-}" ]; then
+  command -v Xvfb >/dev/null || { echo "no DISPLAY and no Xvfb" >&2; exit 1; }
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill "$xvfb"' EXIT
+  export DISPLAY=$display
+  sleep 1
+fi
+export QT_QPA_PLATFORM=xcb
+"$build/bench/startup_bench" "$runs"
