@@ -19,7 +19,8 @@ public:
     // Emits changed() only when the text really changes.
     void set(const QString& text);
 
-    // The widget shows the value from now on; edits by the user flow back.
+    // The widget shows the value from now on; edits by the user flow back. Bind a
+    // list after filling it: filling a bound list picks its first item.
     void bind(QLineEdit* field);
     void bind(QComboBox* list);
     void bind(QLabel* label);

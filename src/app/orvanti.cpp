@@ -147,6 +147,8 @@ void Orvanti::_sidebar_item(const QString& key, const QString& label) {
     entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 9));
     entry->setProperty("look", QString::fromLatin1(LOOK_REST));
     entry->setProperty("panel_key", key);
+    // A click leaves the keyboard focus where it was, as on the keypad keys.
+    entry->setFocusPolicy(Qt::TabFocus);
     entry->installEventFilter(this);
     connect(entry, &QPushButton::clicked, this, [this, key] { show_frame(key); });
     sidebar->layout()->addWidget(entry);
