@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view TYPED_CHARACTERS = "0123456789.+-*/()";
 
 // Runs one computing action as a unit. The core reports its failures as values; an
-// exception (memory exhausted inside GMP or the standard library) fails the unit too.
+// exception on the way (std::bad_alloc building a text, say) fails the unit too.
 template <typename Action>
 auto run_unit(Action&& action) -> decltype(action()) {
     try {
