@@ -2,4 +2,4 @@
 #pragma once
 
 inline constexpr char APP_NAME[] = "Orvanti";
-inline constexpr char APP_COPYRIGHT[] = "- calculatrice de bureau (c) 2026 l'equipe Orvanti";
+inline constexpr char APP_COPYRIGHT[] = "(c) 2026 L'equipe Orvanti";
