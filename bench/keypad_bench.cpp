@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +67,23 @@ void BM_ClickEqualsToDisplay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClickEqualsToDisplay)->Unit(benchmark::kMicrosecond);
+
+// The pointer entering and leaving a key: two face changes (property, repolish, repaint).
+void BM_HoverKey(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    QApplication::processEvents();
+    QPushButton* clear = key(window, "standard", "C");
+    for (auto _ : state) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(clear, &enter);
+        QApplication::processEvents();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(clear, &leave);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HoverKey)->Unit(benchmark::kMicrosecond);
 
 // "n!" on 1558: the exact factorial and its 4300-digit text, without widgets...
 void BM_FactorialText(benchmark::State& state) {
