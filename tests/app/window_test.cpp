@@ -275,41 +275,44 @@ protected:
     }
 };
 
-TEST_F(WindowIconTest, MissingOrUnreadableIconKeepsTheDefault) {
+// One test, not several: the cases share the file beside the test program.
+TEST_F(WindowIconTest, LoadedOnlyWhenPresentAndReadable) {
     struct Case {
         const char* name;
         void (*make)();
+        bool loaded;
     };
     const Case cases[] = {
-        {"missing", [] {}},
+        {"missing", [] {}, false},
         {"not an icon",
          [] {
              QFile file(icon_path());
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write("this is no icon\n");
-         }},
+         },
+         false},
         {"empty file",
          [] {
              QFile file(icon_path());
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         }},
-        {"a directory", [] { ASSERT_TRUE(QDir().mkpath(icon_path())); }},
+         },
+         false},
+        {"a directory", [] { ASSERT_TRUE(QDir().mkpath(icon_path())); }, false},
+        {"our icon",
+         [] { ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/icone.ico", icon_path())); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         remove_icon();
         c.make();
         Orvanti window;
-        EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty());
+        EXPECT_EQ(window.windowIcon().availableSizes().contains(QSize(32, 32)), c.loaded);
+        if (!c.loaded) {
+            EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty());
+        }
         EXPECT_EQ(window.current_frame, "standard");
     }
-}
-
-TEST_F(WindowIconTest, OurIconIsLoaded) {
-    remove_icon();
-    ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/icone.ico", icon_path()));
-    Orvanti window;
-    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 }  // namespace
