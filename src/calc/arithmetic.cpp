@@ -48,6 +48,14 @@ DoubleDivision divide_doubles(double a, double b) {
     return {f, r};
 }
 
+// x ** y for a finite base x > 0 (the last two rules).
+Result positive_power(double x, double y) {
+    if (x == 1.0) return 1.0;
+    const double result = std::pow(x, y);
+    if (std::isinf(result)) return EvalError{};
+    return result;
+}
+
 // x ** y for doubles; the first rule that applies decides.
 Result power_doubles(double x, double y) {
     if (y == 0.0) return 1.0;
@@ -57,27 +65,24 @@ Result power_doubles(double x, double y) {
         if (x == 1.0 || x == -1.0) return 1.0;
         return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    if (std::isinf(x) || x <= 0.0) {  // the rules that depend on the exponent's parity
-        const bool odd = is_odd_whole(y);
-        if (std::isinf(x)) {
-            if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
-            return odd ? std::copysign(0.0, x) : 0.0;
-        }
-        if (x == 0.0) {
-            if (y < 0) return EvalError{};
-            return odd ? x : 0.0;
-        }
-        // No real value; reported as a failure rather than carried as a complex number.
-        if (!is_whole(y)) return EvalError{};
-        const Result magnitude = power_doubles(-x, y);
-        if (!magnitude) return EvalError{};
-        if (odd) return negate(*magnitude);
-        return magnitude;
+    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y);
+
+    // The rules that depend on the exponent's parity.
+    const bool odd = is_odd_whole(y);
+    if (std::isinf(x)) {
+        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
+        return odd ? std::copysign(0.0, x) : 0.0;
     }
-    if (x == 1.0) return 1.0;
-    const double result = std::pow(x, y);
-    if (std::isinf(result)) return EvalError{};
-    return result;
+    if (x == 0.0) {
+        if (y < 0) return EvalError{};
+        return odd ? x : 0.0;
+    }
+    // A negative base: no real value unless the exponent is whole; reported as a
+    // failure rather than carried on as a complex number.
+    if (!is_whole(y)) return EvalError{};
+    const Result magnitude = positive_power(-x, y);
+    if (magnitude && odd) return negate(*magnitude);
+    return magnitude;
 }
 
 // Integer ** non-negative integer, exact. The result's size is estimated from

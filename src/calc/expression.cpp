@@ -20,19 +20,20 @@ NameTable::NameTable(std::initializer_list<std::pair<std::string, Binding>> entr
     for (const auto& [name, binding] : entries) set(name, binding);
 }
 
-void NameTable::set(std::string name, Binding binding) {
+void NameTable::set(std::string_view name, Binding binding) {
     for (auto& entry : entries_) {
         if (entry.first == name) {
             entry.second = std::move(binding);
             return;
         }
     }
-    entries_.emplace_back(std::move(name), std::move(binding));
+    entries_.emplace_back(std::string(name), std::move(binding));
 }
 
 const Binding* NameTable::find(std::string_view name) const {
     for (const auto& entry : entries_) {
-        if (entry.first == name) return &entry.second;
+        // Sizes first: most names differ in length, and that needs no memcmp.
+        if (entry.first.size() == name.size() && entry.first == name) return &entry.second;
     }
     return nullptr;
 }
@@ -474,6 +475,7 @@ std::optional<Expression> Expression::compile(std::string_view text) {
     } catch (const ParseFailure&) {
         return std::nullopt;
     }
+    expression.constant_doubles_.reserve(expression.constants_.size());
     for (const Number& constant : expression.constants_) {
         expression.constant_doubles_.push_back(
             constant.is_integer() ? integer_to_double(constant.integer()) : std::nullopt);
@@ -489,7 +491,8 @@ public:
     // False once the evaluation has done more than its share.
     [[nodiscard]] bool charge(const Number& n) {
         if (n.is_integer()) {
-            const std::size_t bits = bit_length(n.integer());
+            // Whole limbs are precise enough here, and cheaper to read than bits.
+            const std::size_t bits = mpz_size(n.integer().get_mpz_t()) * GMP_NUMB_BITS;
             used_ += bits * (1 + bits / WORK_SCALE_BITS);
         }
         return used_ <= MAX_EVALUATION_WORK;

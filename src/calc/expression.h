@@ -33,7 +33,7 @@ public:
     NameTable() = default;
     NameTable(std::initializer_list<std::pair<std::string, Binding>> entries);
 
-    void set(std::string name, Binding binding);
+    void set(std::string_view name, Binding binding);
     // nullptr when the name is not bound.
     const Binding* find(std::string_view name) const;
     bool empty() const { return entries_.empty(); }

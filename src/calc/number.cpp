@@ -48,7 +48,14 @@ Rounded round_to_53_bits(const mpz_class& integer) {
 
 std::optional<double> integer_to_double(const mpz_class& integer) {
     // Exact below 2**53, the usual case: no rounding to do.
-    if (bit_length(integer) <= 53) return mpz_get_d(integer.get_mpz_t());
+    const mpz_srcptr z = integer.get_mpz_t();
+    if (mpz_size(z) <= 1) {
+        const mp_limb_t magnitude = mpz_getlimbn(z, 0);
+        if (magnitude < (mp_limb_t{1} << 53)) {
+            const auto d = static_cast<double>(magnitude);
+            return mpz_sgn(z) < 0 ? -d : d;
+        }
+    }
     if (bit_length(integer) > 1024) return std::nullopt;
     const Rounded r = round_to_53_bits(integer);
     const double magnitude = std::ldexp(static_cast<double>(r.mantissa), static_cast<int>(r.shift));

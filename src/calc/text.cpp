@@ -50,7 +50,10 @@ std::string double_text(double d) {
     for (char c : scientific.substr(0, e_at)) {
         if (c != '.') digits += c;
     }
-    const int exponent = std::atoi(std::string(scientific.substr(e_at + 1)).c_str());
+    int exponent = 0;
+    const char* exponent_at = scientific.data() + e_at + 1;
+    if (*exponent_at == '+') ++exponent_at;  // from_chars takes a "-" but not a "+"
+    std::from_chars(exponent_at, scientific.data() + scientific.size(), exponent);
     const int p = exponent + 1;  // value = 0.d1d2...dn * 10**p
     const int n = static_cast<int>(digits.size());
 
