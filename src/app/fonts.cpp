@@ -1,14 +1,18 @@
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
 #include "app/palette.h"
 
-void install_font_fallbacks() {
-    // Wine's Tahoma and Liberation are metric-compatible stand-ins; DejaVu is on every Debian.
+void install_fonts() {
+    // Liberation is metric-compatible with the Windows families; DejaVu is on every Debian.
     QFont::insertSubstitutions(QString::fromLatin1(FONT_MAIN),
-                               {QStringLiteral("Wine Tahoma"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Verdana")});
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Verdana")});
     QFont::insertSubstitutions(QString::fromLatin1(FONT_MONO), {QStringLiteral("DejaVu Sans Mono"),
                                                                 QStringLiteral("Liberation Mono"),
                                                                 QStringLiteral("Noto Sans Mono")});
+    // Widgets with no font of their own use the main family too; this also spares
+    // start-up the lookup of the platform's default family, which nothing shows.
+    QApplication::setFont(QFont(QString::fromLatin1(FONT_MAIN), 9));
 }

@@ -51,7 +51,7 @@ constexpr char LOOK_CURRENT[] = "current";
 }  // namespace
 
 Orvanti::Orvanti() {
-    install_font_fallbacks();
+    install_fonts();
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_COPYRIGHT)));
     resize(560, 520);

@@ -14,10 +14,11 @@ inline constexpr char DANGER[] = "#C1272D";
 inline constexpr char MEMORY_FACE[] = "#D4D0C8";
 inline constexpr char OPERATOR_FACE[] = "#C9DAF8";
 
-// Windows families; install_font_fallbacks() maps them onto fonts this machine has.
+// Windows families; install_fonts() maps them onto fonts this machine has.
 inline constexpr char FONT_MAIN[] = "Tahoma";
 inline constexpr char FONT_MONO[] = "Consolas";
 
 // Registers substitutes for the two families with Qt's font matcher, so that a
-// machine without them still gets a clean sans-serif and a fixed-width face.
-void install_font_fallbacks();
+// machine without them still gets a clean sans-serif and a fixed-width face, and
+// makes FONT_MAIN 9 pt the application's default font. Idempotent.
+void install_fonts();
