@@ -82,19 +82,19 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     std::string self = argv[0];
     const std::string probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
-    for (const bool bare : {true, false}) {
-        std::vector<Sample> samples;
-        Sample warm{};
-        run_once(probe, bare, warm);  // page cache and font cache
-        for (int i = 0; i < runs; ++i) {
+    // Interleaved, so that a change in the machine's load hits both alike.
+    std::vector<Sample> bare_samples, full_samples;
+    for (int i = -1; i < runs; ++i) {
+        for (const bool bare : {true, false}) {
             Sample sample{};
             if (!run_once(probe, bare, sample)) {
                 std::fprintf(stderr, "startup_probe failed (is there a display?)\n");
                 return 1;
             }
-            samples.push_back(sample);
+            if (i >= 0) (bare ? bare_samples : full_samples).push_back(sample);  // -1: warm-up
         }
-        report(bare ? "bare Qt" : "Orvanti", samples);
     }
+    report("bare Qt", bare_samples);
+    report("Orvanti", full_samples);
     return 0;
 }
