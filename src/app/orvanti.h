@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "app/bound_text.h"
 #include "app/palette.h"
 
+struct KeyDef;
 class QFrame;
 class QKeyEvent;
 class QLineEdit;
@@ -83,6 +85,9 @@ private:
     QPushButton* _make_button(QWidget* parent, const QString& text, std::function<void()> command,
                               int col, int row, int colspan = 1, const char* bg = BTN_BG);
     QFrame* _make_keypad(QWidget* panel);
+    // A display over the keys of `keys` (src/keypad/key_table.h): a whole keypad panel.
+    QFrame* _build_keypad_frame(std::span<const KeyDef> keys);
+    std::function<void()> _key_command(const KeyDef& key);
     void _show_expression();
     void _show_result(std::optional<std::string> text);
     void _fail();

@@ -1,5 +1,5 @@
 // The pieces both keypad panels are made of: the display field, the keypad
-// container and the key factory.
+// container, the key factory, and the builder that lays a key table out.
 #include <QBoxLayout>
 #include <QFont>
 #include <QFrame>
@@ -9,6 +9,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "keypad/key_button.h"
+#include "keypad/key_table.h"
 
 QLineEdit* Orvanti::_build_display(QWidget* parent) {
     auto* field = new QLineEdit(parent);
@@ -46,4 +47,59 @@ QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
     connect(key, &QPushButton::clicked, this, std::move(command));
     static_cast<QGridLayout*>(parent->layout())->addWidget(key, row, col, 1, colspan);
     return key;
+}
+
+std::function<void()> Orvanti::_key_command(const KeyDef& key) {
+    const char* text = key.text != nullptr ? key.text : key.label;
+    switch (key.action) {
+        case KeyAction::append:
+            return [this, text] { add_text(text); };
+        case KeyAction::function:
+            return [this, text] { apply_function(text); };
+        case KeyAction::clear:
+            return [this] { clear_all(); };
+        case KeyAction::backspace:
+            return [this] { backspace(); };
+        case KeyAction::toggle_sign:
+            return [this] { toggle_sign(); };
+        case KeyAction::calculate:
+            return [this] { calculate(); };
+        case KeyAction::percent:
+            return [this] { apply_percent(); };
+        case KeyAction::mem_clear:
+            return [this] { mem_clear(); };
+        case KeyAction::mem_recall:
+            return [this] { mem_recall(); };
+        case KeyAction::mem_add:
+            return [this] { mem_add(); };
+        case KeyAction::mem_sub:
+            return [this] { mem_sub(); };
+    }
+    return [] {};
+}
+
+QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
+    QFrame* panel = _make_panel();
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);  // below the display
+    _build_display(panel);
+    QFrame* keypad = _make_keypad(panel);
+
+    int row = -1;
+    int col = 0;
+    for (const KeyDef& key : keys) {
+        if (key.row != row) {
+            row = key.row;
+            col = 0;
+        }
+        _make_button(keypad, QString::fromUtf8(key.label), _key_command(key), col, row, key.colspan,
+                     key.face);
+        col += key.colspan;
+    }
+
+    auto* grid = static_cast<QGridLayout*>(keypad->layout());
+    for (int c = 0; c < 4; ++c) grid->setColumnStretch(c, 1);
+    grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
+    return panel;
 }
