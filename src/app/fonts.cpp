@@ -5,7 +5,8 @@
 #include "app/palette.h"
 
 void install_fonts() {
-    // Liberation is metric-compatible with the Windows families; DejaVu is on every Debian.
+    // Machines without the Windows families get the closest faces they have;
+    // DejaVu comes with every Debian desktop and with our install script.
     QFont::insertSubstitutions(QString::fromLatin1(FONT_MAIN),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Verdana")});
