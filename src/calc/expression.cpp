@@ -82,8 +82,7 @@ enum class TokenKind {
 
 struct Token {
     TokenKind kind = TokenKind::end;
-    std::string_view text;        // the name, for names
-    std::optional<Number> value;  // for number literals
+    std::string_view text;  // the name, for names
 };
 
 bool is_digit(char c) {
@@ -107,6 +106,9 @@ class Lexer {
 public:
     explicit Lexer(std::string_view text) : text_(text) {}
 
+    // The value of the number token just read.
+    Number take_literal() { return std::move(literal_); }
+
     Token next() {
         while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
         if (pos_ == text_.size()) return {};
@@ -117,28 +119,28 @@ public:
         if (is_letter(c) || c == '_') {
             const std::size_t start = pos_;
             while (pos_ < text_.size() && is_name_char(text_[pos_])) ++pos_;
-            return {TokenKind::name, text_.substr(start, pos_ - start), {}};
+            return {TokenKind::name, text_.substr(start, pos_ - start)};
         }
         ++pos_;
         switch (c) {
             case '+':
-                return {TokenKind::plus, {}, {}};
+                return {TokenKind::plus, {}};
             case '-':
-                return {TokenKind::minus, {}, {}};
+                return {TokenKind::minus, {}};
             case '%':
-                return {TokenKind::percent, {}, {}};
+                return {TokenKind::percent, {}};
             case '(':
-                return {TokenKind::left_paren, {}, {}};
+                return {TokenKind::left_paren, {}};
             case ')':
-                return {TokenKind::right_paren, {}, {}};
+                return {TokenKind::right_paren, {}};
             case ',':
-                return {TokenKind::comma, {}, {}};
+                return {TokenKind::comma, {}};
             case '^':
-                return {TokenKind::power, {}, {}};  // "^" is another way to write "**"
+                return {TokenKind::power, {}};  // "^" is another way to write "**"
             case '*':
-                return {follows('*') ? TokenKind::power : TokenKind::star, {}, {}};
+                return {follows('*') ? TokenKind::power : TokenKind::star, {}};
             case '/':
-                return {follows('/') ? TokenKind::floor_slash : TokenKind::slash, {}, {}};
+                return {follows('/') ? TokenKind::floor_slash : TokenKind::slash, {}};
             default:
                 throw ParseFailure{};
         }
@@ -170,16 +172,15 @@ private:
     Token number() {
         const char first = text_[pos_];
         const char second = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
-        std::optional<Number> value;
         if (first == '0' && (second == 'x' || second == 'X' || second == 'o' || second == 'O' ||
                              second == 'b' || second == 'B')) {
-            value = prefixed_integer(second);
+            literal_ = prefixed_integer(second);
         } else {
-            value = decimal();
+            literal_ = decimal();
         }
         // 2pi, 2e, 1_ and 2j are not literals followed by something else: they fail.
         if (pos_ < text_.size() && is_name_char(text_[pos_])) throw ParseFailure{};
-        return {TokenKind::number, {}, std::move(value)};
+        return {TokenKind::number, {}};
     }
 
     // "0x" / "0o" / "0b", an optional "_", then at least one digit of the base.
@@ -266,6 +267,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    Number literal_;
 };
 
 }  // namespace
@@ -367,7 +369,7 @@ private:
     void parse_primary() {
         switch (token_.kind) {
             case TokenKind::number:
-                emit_constant(std::move(*token_.value));
+                emit_constant(lexer_.take_literal());
                 advance();
                 return;
             case TokenKind::left_paren:
@@ -427,7 +429,7 @@ private:
     }
 
     void emit_constant(Number value) {
-        out_.constants_.push_back(std::move(value));
+        out_.constants_.push_back({std::move(value), std::nullopt});
         emit({Op::push_constant, static_cast<std::uint32_t>(out_.constants_.size() - 1)}, +1);
     }
 
@@ -449,7 +451,8 @@ private:
     void emit_negate() {
         auto& last = out_.code_.back();
         if (last.op == Op::push_constant) {
-            out_.constants_[last.arg] = negate(out_.constants_[last.arg]);
+            Number& constant = out_.constants_[last.arg].value;
+            constant = negate(constant);
         } else {
             emit({Op::negate}, 0);
         }
@@ -475,10 +478,10 @@ std::optional<Expression> Expression::compile(std::string_view text) {
     } catch (const ParseFailure&) {
         return std::nullopt;
     }
-    expression.constant_doubles_.reserve(expression.constants_.size());
-    for (const Number& constant : expression.constants_) {
-        expression.constant_doubles_.push_back(
-            constant.is_integer() ? integer_to_double(constant.integer()) : std::nullopt);
+    for (Constant& constant : expression.constants_) {
+        if (constant.value.is_integer()) {
+            constant.as_double = integer_to_double(constant.value.integer());
+        }
     }
     return expression;
 }
@@ -600,7 +603,7 @@ Result Expression::evaluate(const NameTable& extra_vars) const {
     for (const Instruction& instruction : code_) {
         switch (instruction.op) {
             case Op::push_constant:
-                stack.push_ref(&constants_[instruction.arg]);
+                stack.push_ref(&constants_[instruction.arg].value);
                 break;
             case Op::push_name: {
                 const auto* value = std::get_if<Number>(bindings[instruction.arg]);
@@ -627,10 +630,11 @@ Result Expression::evaluate(const NameTable& extra_vars) const {
             default: {
                 const bool constant_right = instruction.constant_right;
                 const Number& left = constant_right ? stack.top() : stack.below_top();
-                const Number& right = constant_right ? constants_[instruction.arg] : stack.top();
+                const Number& right =
+                    constant_right ? constants_[instruction.arg].value : stack.top();
                 if (!work.charge(left) || !work.charge(right)) return EvalError{};
                 const std::optional<double>* as_double =
-                    constant_right ? &constant_doubles_[instruction.arg] : nullptr;
+                    constant_right ? &constants_[instruction.arg].as_double : nullptr;
                 Result result = as_double && *as_double && left.is_double()
                                     ? apply_binary(instruction.op, left, **as_double)
                                     : apply_binary(instruction.op, left, right);

@@ -87,10 +87,14 @@ private:
     static Result apply_binary(Op op, const Number& a, const Number& b);
 
     std::vector<Instruction> code_;
-    std::vector<Number> constants_;
-    // Each integer constant as a double, where it converts: a double operand
-    // would convert it anyway, and the plotter should not pay for that 401 times.
-    std::vector<std::optional<double>> constant_doubles_;
+    // A literal's value, and an integer literal also as a double where it
+    // converts: a double operand would convert it anyway, and the plotter
+    // should not pay for that 401 times.
+    struct Constant {
+        Number value;
+        std::optional<double> as_double;
+    };
+    std::vector<Constant> constants_;
     std::vector<std::string> names_;
     std::size_t max_stack_ = 0;
 };
