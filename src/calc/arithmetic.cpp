@@ -16,8 +16,9 @@ bool is_whole(double y) {
     return std::isfinite(y) && std::trunc(y) == y;
 }
 
+// Halving a whole double is exact, and leaves a whole number exactly when it was even.
 bool is_odd_whole(double y) {
-    return is_whole(y) && std::fmod(y, 2.0) != 0.0;
+    return is_whole(y) && !is_whole(y * 0.5);
 }
 
 // Remainder and floor quotient of two doubles, b not zero: the C fmod, then
