@@ -3,7 +3,10 @@
 #include "app/orvanti.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The calculator takes no options: Qt sees only the program's name, so
+    // arguments such as -reverse or -stylesheet cannot change the window.
+    int qt_argc = argc > 0 ? 1 : 0;
+    QApplication app(qt_argc, argv);
     Orvanti window;
     window.show();
     return QApplication::exec();

@@ -76,6 +76,11 @@ Orvanti::Orvanti() {
     auto* router = new KeyRouter(this);
     qApp->installEventFilter(router);
     key_router_ = router;
+
+    // Start with the focus on the window itself rather than on the first
+    // sidebar entry, where Space would press "Standard".
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 Orvanti::~Orvanti() {

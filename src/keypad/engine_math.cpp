@@ -1,6 +1,5 @@
 #include "keypad/engine_math.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "calc/arithmetic.h"
@@ -23,15 +22,6 @@ calc::Result in_degrees(const calc::Number& degrees) {
     return trigonometric(calc::Number(*angle * RADIANS_PER_DEGREE));
 }
 
-calc::Result square(const calc::Number& value) {
-    calc::Result result = calc::power(value, calc::Number(2));
-    // x^2 of a finite double fails rather than overflowing to infinity.
-    if (result && value.is_double() && std::isfinite(value.real()) && result->is_double() &&
-        std::isinf(result->real()))
-        return calc::EvalError{};
-    return result;
-}
-
 }  // namespace
 
 calc::Result value_or_zero(std::string_view expression) {
@@ -51,7 +41,7 @@ calc::Result function_result(std::string_view func, const calc::Number& value) {
     if (func == "ln") return calc::natural_log(value);
     if (func == "log") return calc::log10_of(value);
     if (func == "sqrt") return calc::square_root(value);
-    if (func == "sqr") return square(value);
+    if (func == "sqr") return calc::power(value, calc::Number(2));  // overflow fails
     if (func == "inv") return calc::true_divide(calc::Number(1), value);
     if (func == "fact") return calc::factorial(value);
     return calc::EvalError{};

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <limits>
 
 #include "app/orvanti.h"
 #include "app/palette.h"
@@ -17,6 +18,7 @@ QLineEdit* Orvanti::_build_display(QWidget* parent) {
     field->setAccessibleName(QStringLiteral("Affichage"));
     field->setFont(QFont(QString::fromLatin1(FONT_MONO), 20));
     field->setAlignment(Qt::AlignRight);
+    field->setMaxLength(std::numeric_limits<int>::max());  // never cut an expression short
     display_var.bind(field);
     parent->layout()->addWidget(field);
     return field;
