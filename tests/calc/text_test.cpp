@@ -68,6 +68,11 @@ TEST(NumberToText, Doubles) {
         // Of the one-digit strings that read back, the nearest: 4e-324 would too.
         {5e-324, "5e-324"},
         {1e-323, "1e-323"},
+        // Powers of two have a closer neighbour below than above.
+        {0x1p-20, "9.5367431640625e-07"},
+        {0x1p54, "1.8014398509481984e+16"},
+        {0x1p63, "9.223372036854776e+18"},
+        {0x1p1023, "8.98846567431158e+307"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
