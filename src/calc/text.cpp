@@ -12,6 +12,12 @@ Number round_places(const Number& value, int places) {
     if (value.is_integer()) return value;
     const double d = value.real();
     if (!std::isfinite(d)) return value;
+    // A multiple of 2**-places has at most `places` decimals: nothing to round.
+    // Scaling by a power of two is exact, so this test is too.
+    if (places <= 1023) {
+        const double scaled = std::ldexp(d, places);
+        if (std::trunc(scaled) == scaled) return value;
+    }
     // Fixed notation with `places` decimals is exact and rounds ties to even:
     // exactly the decimal rounding of the double's binary value. Reading it back
     // gives the nearest double, and "-0.0000000000" keeps the sign of zero.
