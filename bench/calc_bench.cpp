@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/expression.h"
 #include "calc/functions.h"
@@ -26,25 +27,17 @@ void BM_KeypadResult(benchmark::State& state) {
 }
 BENCHMARK(BM_KeypadResult);
 
-calc::NameTable plotter_names() {
-    calc::NameTable names = calc::function_bindings();
-    names.set("x", Number(0.0));
-    return names;
-}
-
-// One plot as the Graphing panel draws it: bind the names, compile the text
-// once, evaluate it for x from -10 to 10 in 400 steps, skip failed samples
-// (x = 0 for 1/x, x < 0 for sqrt).
+// One plot as the Graphing panel draws it: bind the six functions, compile the
+// text once, evaluate it for x from -10 to 10 in 400 steps; failed samples
+// (x = 0 for 1/x, x < 0 for sqrt) come back as EvalError.
 void BM_Plot(benchmark::State& state, const char* text) {
+    std::vector<Number> xs;
+    for (int i = 0; i <= 400; ++i) xs.emplace_back(-10.0 + 20.0 * i / 400);
     for (auto _ : state) {
-        calc::NameTable names = plotter_names();
         const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
-        int drawn = 0;
-        for (int i = 0; i <= 400; ++i) {
-            names.set("x", Number(-10.0 + 20.0 * i / 400));
-            if (const calc::Result y = compiled->evaluate(names)) ++drawn;
-        }
-        benchmark::DoNotOptimize(drawn);
+        const std::vector<calc::Result> ys =
+            compiled->evaluate_for_each(calc::function_bindings(), "x", xs);
+        benchmark::DoNotOptimize(ys.data());
     }
 }
 BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");

@@ -580,24 +580,70 @@ private:
 
 }  // namespace
 
-Result Expression::evaluate(const NameTable& extra_vars) const {
-    // Each name is looked up once per evaluation, not at each use.
-    constexpr std::size_t INLINE_NAMES = 8;
-    std::array<const Binding*, INLINE_NAMES> inline_bindings;
-    std::vector<const Binding*> heap_bindings;
-    const Binding** bindings = inline_bindings.data();
-    if (names_.size() > INLINE_NAMES) {
-        heap_bindings.resize(names_.size());
-        bindings = heap_bindings.data();
-    }
-    const NameTable& standard = standard_bindings();
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        const Binding* binding = extra_vars.find(names_[i]);
-        if (binding == nullptr) binding = standard.find(names_[i]);
-        if (binding == nullptr) return EvalError{};
-        bindings[i] = binding;
-    }
+namespace {
 
+// The bindings of a program's names in one table, looked up once; `override`
+// (when named) takes the place of the table's binding for its name.
+class ResolvedNames {
+public:
+    ResolvedNames(const std::vector<std::string>& names, const NameTable& extra_vars,
+                  std::string_view override_name = {}, const Binding* override = nullptr) {
+        if (names.size() > INLINE) {
+            heap_.resize(names.size());
+            data_ = heap_.data();
+        }
+        const NameTable& standard = standard_bindings();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Binding* binding = nullptr;
+            if (override != nullptr && names[i] == override_name) binding = override;
+            if (binding == nullptr) binding = extra_vars.find(names[i]);
+            if (binding == nullptr) binding = standard.find(names[i]);
+            if (binding == nullptr) complete_ = false;
+            data_[i] = binding;
+        }
+    }
+    ResolvedNames(const ResolvedNames&) = delete;
+    ResolvedNames& operator=(const ResolvedNames&) = delete;
+
+    // False when a name is bound nowhere: every evaluation then fails.
+    bool complete() const { return complete_; }
+    const Binding* const* data() const { return data_; }
+
+private:
+    static constexpr std::size_t INLINE = 8;
+    std::array<const Binding*, INLINE> inline_{};
+    std::vector<const Binding*> heap_;
+    const Binding** data_ = inline_.data();
+    bool complete_ = true;
+};
+
+}  // namespace
+
+Result Expression::evaluate(const NameTable& extra_vars) const {
+    const ResolvedNames names(names_, extra_vars);
+    if (!names.complete()) return EvalError{};
+    return run(names.data());
+}
+
+std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
+                                                  std::string_view variable,
+                                                  std::span<const Number> values) const {
+    Binding value = Number(0.0);
+    const ResolvedNames names(names_, extra_vars, variable, &value);
+    std::vector<Result> results;
+    results.reserve(values.size());
+    for (const Number& x : values) {
+        if (!names.complete()) {
+            results.emplace_back(EvalError{});
+            continue;
+        }
+        std::get<Number>(value) = x;
+        results.push_back(run(names.data()));
+    }
+    return results;
+}
+
+Result Expression::run(const Binding* const* bindings) const {
     ValueStack stack(max_stack_);
     WorkMeter work;
     for (const Instruction& instruction : code_) {

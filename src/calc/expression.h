@@ -57,6 +57,11 @@ public:
     // replace standard ones of the same name.
     Result evaluate(const NameTable& extra_vars = {}) const;
 
+    // The same with `variable` bound to each of `values` in turn, and every
+    // name looked up once for all of them: a plot's samples.
+    std::vector<Result> evaluate_for_each(const NameTable& extra_vars, std::string_view variable,
+                                          std::span<const Number> values) const;
+
 private:
     friend class Parser;
 
@@ -85,6 +90,8 @@ private:
     };
 
     static Result apply_binary(Op op, const Number& a, const Number& b);
+    // Runs the program with names_[i] bound to *bindings[i].
+    Result run(const Binding* const* bindings) const;
 
     std::vector<Instruction> code_;
     // A literal's value, and an integer literal also as a double where it

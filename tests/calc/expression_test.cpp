@@ -561,12 +561,32 @@ TEST(Compiled, AgreesWithSafeEvalAcrossAPlot) {
         SCOPED_TRACE(text);
         const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
         ASSERT_TRUE(compiled);
-        for (int i = 0; i <= 400; ++i) {
-            const Number x(-10.0 + 20.0 * i / 400);
-            const calc::NameTable names = plotter_bindings(x);
+        std::vector<Number> xs;
+        for (int i = 0; i <= 400; ++i) xs.emplace_back(-10.0 + 20.0 * i / 400);
+        // All samples at once, names looked up once, as a plot draws them.
+        const std::vector<calc::Result> samples =
+            compiled->evaluate_for_each(plotter_bindings(Number(0.0)), "x", xs);
+        ASSERT_EQ(samples.size(), xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const calc::NameTable names = plotter_bindings(xs[i]);
             ASSERT_TRUE(same_outcome(compiled->evaluate(names), safe_eval(text, names))) << i;
+            ASSERT_TRUE(same_outcome(samples[i], safe_eval(text, names))) << i;
         }
     }
+}
+
+TEST(Compiled, EachValueOfAnUnboundNameFails) {
+    // "y" is bound nowhere, so every sample fails; the variable itself needs no binding.
+    const std::optional<calc::Expression> compiled = calc::Expression::compile("x+y");
+    ASSERT_TRUE(compiled);
+    const Number xs[] = {Number(1.0), Number(2)};
+    for (const calc::Result& sample : compiled->evaluate_for_each({}, "x", xs)) {
+        EXPECT_FALSE(sample);
+    }
+    const std::optional<calc::Expression> x_only = calc::Expression::compile("x*2");
+    const std::vector<calc::Result> doubled = x_only->evaluate_for_each({}, "x", xs);
+    EXPECT_TRUE(same_outcome(doubled[0], Number(2.0)));
+    EXPECT_TRUE(same_outcome(doubled[1], Number(4)));
 }
 
 }  // namespace
