@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <cstring>
 
 #include "app/palette.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr char RAISED_EDGES[] = "#FFFFFF #808080 #808080 #FFFFFF";
 constexpr char SUNKEN_EDGES[] = "#808080 #FFFFFF #FFFFFF #808080";
 
-// Faces a keypad key can be given; see _make_button.
+// Key faces the window sheet has rules for; other colours bring their own (set_key_face).
 constexpr const char* KEY_FACES[] = {BTN_BG, MEMORY_FACE, OPERATOR_FACE, ACCENT, DANGER};
 
 }  // namespace
@@ -67,6 +68,23 @@ QPushButton[face]:pressed {
     for (const auto& [name, value] : names)
         sheet.replace(QLatin1String(name), QLatin1String(value));
     return sheet;
+}
+
+bool is_key_face(const char* colour) {
+    for (const char* face : KEY_FACES)
+        if (std::strcmp(face, colour) == 0) return true;
+    return false;
+}
+
+void set_key_face(QWidget* key, const char* colour) {
+    key->setProperty("face", QString::fromLatin1(colour));
+    if (is_key_face(colour)) return;
+    // A widget's own sheet wins over the window's whatever the selectors, so it
+    // repeats the hover and pressed faces; border and text still come from the window.
+    key->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; }\n"
+                       "QPushButton[hover=\"true\"], QPushButton:pressed { background: %2; }")
+            .arg(QLatin1String(colour), QLatin1String(BTN_HOVER)));
 }
 
 void set_style_property(QWidget* widget, const char* name, const QVariant& value) {

@@ -9,6 +9,7 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
 #include "keypad/key_button.h"
 #include "keypad/key_table.h"
 
@@ -41,7 +42,7 @@ QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
                                    const char* bg) {
     auto* key = new KeyButton(text, parent);
     key->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11, QFont::Bold));
-    key->setProperty("face", QString::fromLatin1(bg));
+    set_key_face(key, bg);
     // Clicking a key leaves the keyboard focus where it was, e.g. in a display field.
     key->setFocusPolicy(Qt::TabFocus);
     key->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

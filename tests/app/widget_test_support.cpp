@@ -6,6 +6,12 @@
 
 namespace widget_test {
 
+QString joined(const std::vector<QString>& keys) {
+    QString text;
+    for (const QString& key : keys) text += key + ' ';
+    return text;
+}
+
 QPushButton* find_button(QWidget* panel, const QString& label) {
     QPushButton* found = nullptr;
     for (QPushButton* button : panel->findChildren<QPushButton*>()) {
@@ -49,6 +55,16 @@ QColor pixel(QWidget* widget, int x, int y) {
     if (x < 0) x += image.width();
     if (y < 0) y += image.height();
     return image.pixelColor(x, y);
+}
+
+QColor darkest_pixel(QWidget* widget, const QRect& area) {
+    const QImage image = snapshot(widget);
+    QColor darkest = Qt::white;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, y);
+    return darkest;
 }
 
 }  // namespace widget_test

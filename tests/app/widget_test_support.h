@@ -9,10 +9,26 @@
 #include <QPushButton>
 #include <QString>
 #include <initializer_list>
+#include <ostream>
+#include <vector>
 
 #include "app/orvanti.h"
 
+// GoogleTest prints a failing colour as its name, #AARRGGBB (found by argument lookup).
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << colour.name(QColor::HexArgb).toStdString();
+}
+
 namespace widget_test {
+
+// Keys clicked in turn on a keypad panel, and the display text after the last one.
+struct Sequence {
+    std::vector<QString> keys;
+    QString display;
+};
+
+// The labels of `keys`, each followed by a blank, for naming a failing sequence.
+QString joined(const std::vector<QString>& keys);
 
 // The one push button labelled `label` inside `panel` (nullptr when there is none or several).
 QPushButton* find_button(QWidget* panel, const QString& label);
@@ -31,5 +47,9 @@ QImage snapshot(QWidget* widget);
 // Colour of the pixel at (x, y) of the painted widget; negative coordinates count from
 // the right or bottom edge (-1 is the last column or row).
 QColor pixel(QWidget* widget, int x, int y);
+
+// The darkest pixel of `area` of the painted widget. Where glyphs cover whole pixels,
+// that is the text colour on a face lighter than the text.
+QColor darkest_pixel(QWidget* widget, const QRect& area);
 
 }  // namespace widget_test

@@ -2,10 +2,12 @@
 // switching, the icon, and the routing of key presses to the engine.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 namespace {
 
 using widget_test::click_keys;
+using widget_test::darkest_pixel;
 using widget_test::display_of;
 using widget_test::pixel;
 
@@ -33,6 +36,22 @@ QColor top_left_edge_of_entry(QPushButton* entry) {
 }
 QColor bottom_right_edge_of_entry(QPushButton* entry) {
     return pixel(entry, -5, -2);
+}
+
+// The painted text colour of an entry: the darkest pixel inside its margin, border and
+// padding (4 + 1 + 10 px across, 1 + 1 + 5 px down), where only glyphs and face are.
+QColor darkest_text_pixel_of_entry(QPushButton* entry) {
+    return darkest_pixel(entry, entry->rect().adjusted(15, 7, -15, -7));
+}
+
+// Single-shot timers waiting to fire with an interval of `msec`. Qt 6.4's QTimer::singleShot
+// parents each one to the event dispatcher until it fires.
+int pending_timers_of(int msec) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    int count = 0;
+    for (QObject* timer : dispatcher->children())
+        for (const auto& info : dispatcher->registeredTimers(timer)) count += info.interval == msec;
+    return count;
 }
 
 void enter(QWidget* widget) {
@@ -112,6 +131,43 @@ TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
     EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
 }
 
+TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
+    // Families as asked for: the substitutes the font matcher picks differ by machine.
+    struct Row {
+        QWidget* widget;
+        int points;
+        QFont::Weight weight;
+    };
+    std::vector<Row> rows;
+    const QList<QLabel*> headings = window.sidebar->findChildren<QLabel*>("sidebar_heading");
+    ASSERT_EQ(headings.size(), 2);
+    for (QLabel* heading : headings) rows.push_back({heading, 9, QFont::Bold});
+    for (const auto& [key, button] : window.sidebar_buttons)
+        rows.push_back({button, 9, QFont::Normal});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.widget->property("text").toString().toStdString());
+        EXPECT_EQ(row.widget->font().family(), "Tahoma");
+        EXPECT_EQ(row.widget->font().pointSize(), row.points);
+        EXPECT_EQ(row.widget->font().weight(), row.weight);
+    }
+    for (QLabel* heading : headings) {
+        SCOPED_TRACE(heading->text().toStdString());
+        EXPECT_EQ(darkest_pixel(heading, heading->rect()), QColor("#0A246A"));
+    }
+    // Columns 170 and 171, between the sidebar's border and the content's, from top to bottom.
+    for (const QSize size : {QSize(560, 520), QSize(900, 700)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        for (const int y : {0, size.height() / 2, size.height() - 1}) {
+            SCOPED_TRACE(y);
+            EXPECT_NE(pixel(&window, 169, y), QColor(BG));
+            EXPECT_EQ(pixel(&window, 170, y), QColor(BG));
+            EXPECT_EQ(pixel(&window, 171, y), QColor(BG));
+            EXPECT_NE(pixel(&window, 172, y), QColor(BG));
+        }
+    }
+}
+
 TEST_F(WindowTest, SidebarStaysAt170PixelsWhateverTheSize) {
     for (const QSize size : {QSize(560, 520), QSize(1000, 800), QSize(520, 480)}) {
         SCOPED_TRACE(size.width());
@@ -153,11 +209,28 @@ TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
     }
 }
 
-TEST_F(WindowTest, ChoosingTheCurrentEntryAgainShowsItAgain) {
+TEST_F(WindowTest, ChoosingTheCurrentEntryAgainResetsEveryEntry) {
+    QPushButton* volume = entry("volume");
+    enter(volume);
+    ASSERT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
     QTest::mouseClick(entry("standard"), Qt::LeftButton);
     EXPECT_EQ(window.current_frame, "standard");
     EXPECT_TRUE(window.frame("standard")->isVisible());
+    // Only a switch rests "Volume" while the pointer is still on it.
     expect_looks("standard");
+}
+
+TEST_F(WindowTest, EveryShowingOfTheGraphingPanelStartsItsOwn50MsTimer) {
+    // Timers of windows that earlier tests closed fire first.
+    ASSERT_TRUE(QTest::qWaitFor([] { return pending_timers_of(50) == 0; }));
+    window.show_frame("scientific");
+    EXPECT_EQ(pending_timers_of(50), 0);
+    // Chosen twice, the second time while on show; then left at once: nothing cancels them.
+    QTest::mouseClick(entry("graphing"), Qt::LeftButton);
+    QTest::mouseClick(entry("graphing"), Qt::LeftButton);
+    window.show_frame("standard");
+    EXPECT_EQ(pending_timers_of(50), 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return pending_timers_of(50) == 0; }));
 }
 
 TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
@@ -196,14 +269,17 @@ TEST_F(WindowTest, SwitchingRestsAnEntryUnderThePointer) {
 }
 
 TEST_F(WindowTest, PressedEntryShowsThePressedColours) {
-    for (const char* key : {"currency", "standard"}) {
+    // The current entry first: releasing on the resting one makes it current.
+    for (const char* key : {"standard", "currency"}) {
         SCOPED_TRACE(key);
         QPushButton* button = entry(key);
         QTest::mousePress(button, Qt::LeftButton);
         EXPECT_EQ(face_of_entry(button), QColor(BTN_HOVER));
-        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(FG));
+        // Painted text: the palette of the current entry stays white while pressed.
+        EXPECT_EQ(darkest_text_pixel_of_entry(button), QColor(FG));
         QTest::mouseRelease(button, Qt::LeftButton);
     }
+    expect_looks("currency");
 }
 
 TEST_F(WindowTest, SwitchingPanelsKeepsTheirTexts) {

@@ -14,24 +14,15 @@ namespace {
 using widget_test::click_keys;
 using widget_test::display_of;
 using widget_test::find_button;
+using widget_test::joined;
 using widget_test::pixel;
-
-struct Sequence {
-    std::vector<QString> keys;
-    QString display;  // after the last key
-};
+using widget_test::Sequence;
 
 // Keys entering 10**400.
 std::vector<QString> big(std::vector<QString> then) {
     std::vector<QString> keys = {"1", "0", "x^y", "4", "0", "0"};
     keys.insert(keys.end(), then.begin(), then.end());
     return keys;
-}
-
-QString joined(const std::vector<QString>& keys) {
-    QString text;
-    for (const QString& key : keys) text += key + ' ';
-    return text;
 }
 
 QString shown_after(const std::vector<QString>& keys) {

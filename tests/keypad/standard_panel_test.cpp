@@ -11,25 +11,19 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
+#include "keypad/key_button.h"
 #include "widget_test_support.h"
 
 namespace {
 
 using widget_test::click_keys;
+using widget_test::darkest_pixel;
 using widget_test::display_of;
 using widget_test::find_button;
+using widget_test::joined;
 using widget_test::pixel;
-
-struct Sequence {
-    std::vector<QString> keys;
-    QString display;  // after the last key
-};
-
-QString joined(const std::vector<QString>& keys) {
-    QString text;
-    for (const QString& key : keys) text += key + ' ';
-    return text;
-}
+using widget_test::Sequence;
 
 class StandardPanelTest : public testing::Test {
 protected:
@@ -248,6 +242,58 @@ TEST_F(StandardPanelTest, DisplayField) {
     // Sunken: dark top-left edge.
     EXPECT_LT(pixel(display(), 0, 0).lightness(), pixel(display(), -1, -1).lightness());
     EXPECT_EQ(display()->y(), 0);
+}
+
+// Both keypads: their keys come from one factory, their displays from one builder.
+TEST(KeypadLooks, KeyAndDisplayFonts) {
+    Orvanti window;
+    for (const char* key : {"standard", "scientific"}) {
+        SCOPED_TRACE(key);
+        QFrame* panel = window.frame(key);
+        // Families as asked for: the substitutes the font matcher picks differ by machine.
+        std::vector<std::pair<QWidget*, QFont>> rows = {{display_of(panel), QFont("Consolas", 20)}};
+        for (QPushButton* button : panel->findChildren<QPushButton*>())
+            rows.emplace_back(button, QFont("Tahoma", 11, QFont::Bold));
+        for (const auto& [widget, font] : rows) {
+            SCOPED_TRACE(widget->property("text").toString().toStdString());
+            EXPECT_EQ(widget->font().family(), font.family());
+            EXPECT_EQ(widget->font().pointSize(), font.pointSize());
+            EXPECT_EQ(widget->font().weight(), font.weight());
+            // The window's sheet styles every face these keypads use.
+            EXPECT_EQ(widget->styleSheet(), "");
+        }
+    }
+}
+
+// A face the window's sheet has no rule for, given as the key factory gives it.
+TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) {
+    QWidget* keypad = find_button(panel(), "7")->parentWidget();
+    // The second is a listed face in other letters: the sheet matches faces as exact text.
+    for (const char* colour : {"#2E8B57", "#c9daf8"}) {
+        SCOPED_TRACE(colour);
+        auto* key = new KeyButton("X", keypad);
+        set_key_face(key, colour);
+        key->installEventFilter(&window);
+        static_cast<QGridLayout*>(keypad->layout())->addWidget(key, 7, 0);
+        key->show();
+        QApplication::processEvents();
+        EXPECT_EQ(pixel(key, 4, 4), QColor(colour));
+        // Still the window's raised 2 px border and text colour.
+        EXPECT_GT(pixel(key, 0, 0).lightness(), pixel(key, -1, -1).lightness());
+        EXPECT_EQ(darkest_pixel(key, key->rect().adjusted(3, 3, -3, -3)), QColor(FG));
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(key, &enter);
+        EXPECT_EQ(pixel(key, 4, 4), QColor(BTN_HOVER));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(key, &leave);
+        EXPECT_EQ(pixel(key, 4, 4), QColor(colour));
+        QTest::mousePress(key, Qt::LeftButton);
+        EXPECT_EQ(pixel(key, 4, 4), QColor(BTN_HOVER));
+        QTest::mouseRelease(key, Qt::LeftButton);
+        EXPECT_EQ(pixel(key, 4, 4), QColor(colour));
+        delete key;
+    }
 }
 
 TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
