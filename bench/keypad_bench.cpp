@@ -21,37 +21,27 @@ QPushButton* key(Orvanti& window, const char* panel, const QString& label) {
 }
 
 // Typing a digit, then Escape: two key presses per iteration, each ending with the
-// display fields showing the engine's text.
-void BM_KeyPressToDisplay(benchmark::State& state) {
+// display fields showing the engine's text; when `painted`, each key press is followed
+// by the repaint it causes (one event-loop pass).
+void BM_KeyPress(benchmark::State& state, bool painted) {
     Orvanti window;
     window.show();
     QApplication::processEvents();
     QLineEdit* display = window.frame("standard")->findChild<QLineEdit*>();
     for (auto _ : state) {
         QTest::keyClick(&window, '7');
+        if (painted) QApplication::processEvents();
         QTest::keyClick(&window, Qt::Key_Escape);
-        benchmark::DoNotOptimize(display->text());
+        if (painted)
+            QApplication::processEvents();
+        else
+            benchmark::DoNotOptimize(display->text());
     }
     state.counters["per_key_press"] = benchmark::Counter(
         2.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_KeyPressToDisplay)->Unit(benchmark::kMicrosecond);
-
-// The same, each key press followed by the repaint it causes (one event-loop pass).
-void BM_KeyPressToPaintedDisplay(benchmark::State& state) {
-    Orvanti window;
-    window.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        QTest::keyClick(&window, '7');
-        QApplication::processEvents();
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QApplication::processEvents();
-    }
-    state.counters["per_key_press"] = benchmark::Counter(
-        2.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_KeyPressToPaintedDisplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeyPress, ToDisplay, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeyPress, ToPaintedDisplay, true)->Unit(benchmark::kMicrosecond);
 
 // Clicking "=" on 7*6 (press and release), then "C".
 void BM_ClickEqualsToDisplay(benchmark::State& state) {
