@@ -202,19 +202,15 @@ void Orvanti::_set_look(QPushButton* entry, const char* look) {
     set_style_property(entry, "look", QString::fromLatin1(look));
 }
 
+// Hover on the sidebar entries: decided by current_frame at the moment of the event.
 bool Orvanti::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = event->type() == QEvent::Enter;
     if (!enter && event->type() != QEvent::Leave) return false;
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button == nullptr) return false;
-
-    const QVariant panel_key = button->property("panel_key");
-    if (panel_key.isValid()) {
-        // The current entry keeps its look; the others light up under the pointer.
-        if (panel_key.toString() != current_frame)
-            _set_look(button, enter ? LOOK_HOVER : LOOK_REST);
-    } else if (button->property("face").isValid()) {
-        set_style_property(button, "hover", enter);
-    }
+    auto* entry = qobject_cast<QPushButton*>(watched);
+    if (entry == nullptr) return false;
+    const QVariant panel_key = entry->property("panel_key");
+    // The current entry keeps its look; the others light up under the pointer.
+    if (panel_key.isValid() && panel_key.toString() != current_frame)
+        _set_look(entry, enter ? LOOK_HOVER : LOOK_REST);
     return false;
 }

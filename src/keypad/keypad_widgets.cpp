@@ -46,7 +46,6 @@ QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
     // Clicking a key leaves the keyboard focus where it was, e.g. in a display field.
     key->setFocusPolicy(Qt::TabFocus);
     key->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    key->installEventFilter(this);
     connect(key, &QPushButton::clicked, this, std::move(command));
     static_cast<QGridLayout*>(parent->layout())->addWidget(key, row, col, 1, colspan);
     return key;

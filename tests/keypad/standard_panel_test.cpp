@@ -273,7 +273,6 @@ TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) 
         SCOPED_TRACE(colour);
         auto* key = new KeyButton("X", keypad);
         set_key_face(key, colour);
-        key->installEventFilter(&window);
         static_cast<QGridLayout*>(keypad->layout())->addWidget(key, 7, 0);
         key->show();
         QApplication::processEvents();
