@@ -338,6 +338,16 @@ TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
     EXPECT_EQ(display_of(window.frame("standard"))->text(), "4");
 }
 
+TEST_F(WindowTest, StartsWithTheFocusOnTheWindowSoSpacePressesNothing) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+    // With the focus on a sidebar entry, Space would press it and switch panels.
+    window.show_frame("graphing");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(window.current_frame, "graphing");
+}
+
 // --- Icon ----------------------------------------------------------------------------
 
 class WindowIconTest : public testing::Test {
