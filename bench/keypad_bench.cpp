@@ -84,8 +84,9 @@ void BM_FactorialText(benchmark::State& state) {
 }
 BENCHMARK(BM_FactorialText)->Unit(benchmark::kMicrosecond);
 
-// ...and through the engine, up to the text in both display fields.
-void BM_FactorialKeyToDisplay(benchmark::State& state) {
+// ...and through the engine, up to the text in both display fields; when `painted`,
+// also laid out and drawn (the visible field shows its 4300 digits).
+void BM_FactorialKey(benchmark::State& state, bool painted) {
     Orvanti window;
     window.show();
     window.show_frame("scientific");
@@ -93,25 +94,14 @@ void BM_FactorialKeyToDisplay(benchmark::State& state) {
     for (auto _ : state) {
         window.expression = "1558";
         window.apply_function("fact");
-    }
-}
-BENCHMARK(BM_FactorialKeyToDisplay)->Unit(benchmark::kMicrosecond);
-
-// ...and painted (the visible field lays out and draws its 4300 digits).
-void BM_FactorialKeyToPaintedDisplay(benchmark::State& state) {
-    Orvanti window;
-    window.show();
-    window.show_frame("scientific");
-    QApplication::processEvents();
-    for (auto _ : state) {
-        window.expression = "1558";
-        window.apply_function("fact");
+        if (!painted) continue;
         QApplication::processEvents();
         window.clear_all();  // so that each pass really changes the text
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_FactorialKeyToPaintedDisplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FactorialKey, ToDisplay, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FactorialKey, ToPaintedDisplay, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
