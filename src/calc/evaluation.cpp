@@ -158,13 +158,10 @@ std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
                                                   std::span<const Number> values) const {
     Binding value = Number(0.0);
     const ResolvedNames names(names_, extra_vars, variable, &value);
+    if (!names.complete()) return std::vector<Result>(values.size(), EvalError{});
     std::vector<Result> results;
     results.reserve(values.size());
     for (const Number& x : values) {
-        if (!names.complete()) {
-            results.emplace_back(EvalError{});
-            continue;
-        }
         std::get<Number>(value) = x;
         results.push_back(run(names.data()));
     }
