@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,7 +49,70 @@ constexpr char LOOK_REST[] = "rest";
 constexpr char LOOK_HOVER[] = "hover";
 constexpr char LOOK_CURRENT[] = "current";
 
+void set_look(QPushButton* entry, const char* look) {
+    if (entry->property("look").toString() == QLatin1String(look)) return;
+    set_style_property(entry, "look", QString::fromLatin1(look));
+}
+
+// Hover on the sidebar entries, decided by the panel on show at the moment of the
+// event: the current entry keeps its look, the others light up under the pointer.
+// Qt holds Leave back while a button is held, so a drag off an entry is caught
+// on the mouse moves of the press.
+class SidebarHover : public QObject {
+public:
+    explicit SidebarHover(Orvanti* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* entry = static_cast<QPushButton*>(watched);
+        bool over = false;
+        switch (event->type()) {
+            case QEvent::Enter:
+                over = true;
+                break;
+            case QEvent::Leave:
+                break;
+            case QEvent::MouseMove:
+                over = entry->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+                break;
+            default:
+                return false;
+        }
+        if (entry->property("panel_key").toString() != window_->shown_panel())
+            set_look(entry, over ? LOOK_HOVER : LOOK_REST);
+        return false;
+    }
+
+private:
+    Orvanti* window_;
+};
+
 }  // namespace
+
+// One row per panel, in panel order: it drives the sidebar, the building and the registry.
+struct Orvanti::PanelDef {
+    enum class Section { calculator, converter, bottom };
+    QLatin1String key;
+    const char* label;
+    Section section;
+    QFrame* (Orvanti::*build)();
+};
+
+std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
+    using enum PanelDef::Section;
+    static constexpr PanelDef PANELS[] = {
+        {panel::STANDARD, "Standard", calculator, &Orvanti::_build_standard_frame},
+        {panel::SCIENTIFIC, "Scientifique", calculator, &Orvanti::_build_scientific_frame},
+        {panel::GRAPHING, "Graphique", calculator, &Orvanti::_build_graphing_frame},
+        {panel::PROGRAMMER, "Programmeur", calculator, &Orvanti::_build_programmer_frame},
+        {panel::DATE, "Calcul de la date", calculator, &Orvanti::_build_date_frame},
+        {panel::CURRENCY, "Devise", converter, &Orvanti::_build_currency_frame},
+        {panel::VOLUME, "Volume", converter, &Orvanti::_build_volume_frame},
+        {panel::LENGTH, "Longueur", converter, &Orvanti::_build_length_frame},
+        {panel::SETTINGS, "Parametres", bottom, &Orvanti::_build_settings_frame},
+    };
+    return PANELS;
+}
 
 Orvanti::Orvanti() {
     install_fonts();
@@ -71,7 +135,7 @@ Orvanti::Orvanti() {
     // member initialisers, before any panel binds to it.
     _build_layout();
     _build_all_frames();
-    show_frame(QStringLiteral("standard"));
+    show_frame(panel::STANDARD);
 
     auto* router = new KeyRouter(this);
     qApp->installEventFilter(router);
@@ -91,7 +155,14 @@ Orvanti::~Orvanti() {
 QFrame* Orvanti::frame(const QString& key) const {
     for (const auto& [name, panel] : frames)
         if (name == key) return panel;
+    Q_ASSERT_X(false, "Orvanti::frame", "unknown panel key");
     return nullptr;
+}
+
+QPushButton* Orvanti::sidebar_button(const QString& key) const {
+    const auto found = sidebar_buttons.find(key);
+    Q_ASSERT_X(found != sidebar_buttons.end(), "Orvanti::sidebar_button", "unknown panel key");
+    return found != sidebar_buttons.end() ? found->second : nullptr;
 }
 
 void Orvanti::_build_layout() {
@@ -113,24 +184,23 @@ void Orvanti::_build_layout() {
     auto* rows = new QVBoxLayout(sidebar);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    _sidebar_section(QStringLiteral("Calculatrice"));
-    _sidebar_item(QStringLiteral("standard"), QStringLiteral("Standard"));
-    _sidebar_item(QStringLiteral("scientific"), QStringLiteral("Scientifique"));
-    _sidebar_item(QStringLiteral("graphing"), QStringLiteral("Graphique"));
-    _sidebar_item(QStringLiteral("programmer"), QStringLiteral("Programmeur"));
-    _sidebar_item(QStringLiteral("date"), QStringLiteral("Calcul de la date"));
-    _sidebar_section(QStringLiteral("Convertisseur"));
-    _sidebar_item(QStringLiteral("currency"), QStringLiteral("Devise"));
-    _sidebar_item(QStringLiteral("volume"), QStringLiteral("Volume"));
-    _sidebar_item(QStringLiteral("length"), QStringLiteral("Longueur"));
-
-    // Takes all free height, so "Parametres" sits on the bottom edge at any size.
-    auto* spacer = new QFrame(sidebar);
-    spacer->setObjectName(QStringLiteral("sidebar_spacer"));
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    rows->addWidget(spacer, 1);
-
-    _sidebar_item(QStringLiteral("settings"), QStringLiteral("Parametres"));
+    using enum PanelDef::Section;
+    std::optional<PanelDef::Section> section;
+    for (const PanelDef& def : panel_table()) {
+        if (def.section != section) {
+            if (def.section == calculator) _sidebar_section(QStringLiteral("Calculatrice"));
+            if (def.section == converter) _sidebar_section(QStringLiteral("Convertisseur"));
+            if (def.section == bottom) {
+                // Takes all free height, so "Parametres" sits on the bottom edge at any size.
+                auto* spacer = new QFrame(sidebar);
+                spacer->setObjectName(QStringLiteral("sidebar_spacer"));
+                spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                rows->addWidget(spacer, 1);
+            }
+            section = def.section;
+        }
+        _sidebar_item(def.key, QString::fromUtf8(def.label));
+    }
 
     auto* shown = new QVBoxLayout(content);
     shown->setContentsMargins(10, 10, 10, 10);
@@ -154,25 +224,15 @@ void Orvanti::_sidebar_item(const QString& key, const QString& label) {
     entry->setProperty("panel_key", key);
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);
-    entry->installEventFilter(this);
+    if (sidebar_hover_ == nullptr) sidebar_hover_ = new SidebarHover(this);
+    entry->installEventFilter(sidebar_hover_);
     connect(entry, &QPushButton::clicked, this, [this, key] { show_frame(key); });
     sidebar->layout()->addWidget(entry);
     sidebar_buttons[key] = entry;
 }
 
 void Orvanti::_build_all_frames() {
-    const std::pair<QString, QFrame* (Orvanti::*)()> builders[] = {
-        {QStringLiteral("standard"), &Orvanti::_build_standard_frame},
-        {QStringLiteral("scientific"), &Orvanti::_build_scientific_frame},
-        {QStringLiteral("graphing"), &Orvanti::_build_graphing_frame},
-        {QStringLiteral("programmer"), &Orvanti::_build_programmer_frame},
-        {QStringLiteral("date"), &Orvanti::_build_date_frame},
-        {QStringLiteral("currency"), &Orvanti::_build_currency_frame},
-        {QStringLiteral("volume"), &Orvanti::_build_volume_frame},
-        {QStringLiteral("length"), &Orvanti::_build_length_frame},
-        {QStringLiteral("settings"), &Orvanti::_build_settings_frame},
-    };
-    for (const auto& [key, build] : builders) frames.emplace_back(key, (this->*build)());
+    for (const PanelDef& def : panel_table()) frames.emplace_back(def.key, (this->*def.build)());
 }
 
 QFrame* Orvanti::_make_panel() {
@@ -183,34 +243,19 @@ QFrame* Orvanti::_make_panel() {
 }
 
 void Orvanti::show_frame(const QString& key) {
+    QFrame* chosen = frame(key);
+    if (chosen == nullptr) return;  // an unknown key, asserted in debug builds
+    // Hidden panels leave the layout rather than being stacked in it: a hidden
+    // panel's minimum size must not grow the content area, nor the window.
     QLayout* shown = content->layout();
     for (const auto& [name, panel] : frames) {
         shown->removeWidget(panel);
         panel->hide();
-        _set_look(sidebar_buttons.at(name), LOOK_REST);
+        set_look(sidebar_button(name), LOOK_REST);
     }
-    QFrame* panel = frame(key);
-    shown->addWidget(panel);
-    panel->show();
-    _set_look(sidebar_buttons.at(key), LOOK_CURRENT);
+    shown->addWidget(chosen);
+    chosen->show();
+    set_look(sidebar_button(key), LOOK_CURRENT);
     current_frame = key;
-    if (key == QLatin1String("graphing")) QTimer::singleShot(50, this, &Orvanti::draw_graph);
-}
-
-void Orvanti::_set_look(QPushButton* entry, const char* look) {
-    if (entry->property("look").toString() == QLatin1String(look)) return;
-    set_style_property(entry, "look", QString::fromLatin1(look));
-}
-
-// Hover on the sidebar entries: decided by current_frame at the moment of the event.
-bool Orvanti::eventFilter(QObject* watched, QEvent* event) {
-    const bool enter = event->type() == QEvent::Enter;
-    if (!enter && event->type() != QEvent::Leave) return false;
-    auto* entry = qobject_cast<QPushButton*>(watched);
-    if (entry == nullptr) return false;
-    const QVariant panel_key = entry->property("panel_key");
-    // The current entry keeps its look; the others light up under the pointer.
-    if (panel_key.isValid() && panel_key.toString() != current_frame)
-        _set_look(entry, enter ? LOOK_HOVER : LOOK_REST);
-    return false;
+    if (key == panel::GRAPHING) QTimer::singleShot(50, this, &Orvanti::draw_graph);
 }

@@ -1,6 +1,7 @@
 // The one main window: sidebar, content area, the nine panels and the
 // calculator engine. Each panel's builder and operations are defined in that
-// panel's own folder (src/keypad/standard_panel.cpp, src/graph/graph_panel.cpp, ...).
+// panel's own folder (src/keypad/standard_panel.cpp, src/graph/graph_panel.cpp, ...);
+// its fields live in its own block below.
 #pragma once
 
 #include <QString>
@@ -16,10 +17,12 @@
 
 #include "app/bound_text.h"
 #include "app/palette.h"
+#include "app/panels.h"
 
 struct KeyDef;
 class QFrame;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,11 +33,22 @@ public:
     Orvanti();
     ~Orvanti() override;
 
-    // Panel switching: the only place that shows and hides panels.
+    // ---- Navigation (src/app/orvanti.cpp) -------------------------------------
+    // The only place that shows and hides panels. `key` must be a panel key.
     void show_frame(const QString& key);
 
-    // Calculator engine (src/keypad/engine.cpp). The engine only ever writes
-    // display_var; it never reads the display fields.
+    // Read-only views of the registries, which only the panel table and
+    // show_frame change. An unknown key is a programming error (asserted).
+    const QString& shown_panel() const { return current_frame; }
+    QFrame* frame(const QString& key) const;
+    QPushButton* sidebar_button(const QString& key) const;
+    const std::vector<std::pair<QString, QFrame*>>& panels() const { return frames; }
+
+    QFrame* sidebar = nullptr;
+    QFrame* content = nullptr;
+
+    // ---- Calculator engine (src/keypad/engine.cpp) ----------------------------
+    // The engine only ever writes display_var; it never reads the display fields.
     void add_text(std::string_view text);
     void clear_all();
     void backspace();
@@ -49,38 +63,44 @@ public:
     // Every key press in the window arrives here once, after the focused widget had it.
     void _on_key(const QKeyEvent& event);
 
-    // Graphing panel (src/graph/).
-    void draw_graph();
-
     // Engine state. ASCII only: keys and result texts never add anything else.
     std::string expression;
     double memory_value = 0.0;
     BoundText display_var{QStringLiteral("0")};
 
-    // Navigation state.
-    std::map<QString, QPushButton*> sidebar_buttons;
-    std::vector<std::pair<QString, QFrame*>> frames;  // in registration order
-    QString current_frame = QStringLiteral("standard");
-    QFrame* sidebar = nullptr;
-    QFrame* content = nullptr;
+    // ---- Graphing panel (src/graph/) ------------------------------------------
+    void draw_graph();
 
-    // The registered panel of `key`, or nullptr.
-    QFrame* frame(const QString& key) const;
+    // ---- Programmer panel (src/tools/programmer_panel.cpp) --------------------
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // ---- Date difference panel (src/tools/date_panel.cpp) ---------------------
+
+    // ---- Currency panel (src/convert/currency_panel.cpp) ----------------------
+
+    // ---- Volume and length panels (src/convert/unit_panel.cpp) ----------------
+
+    // ---- About panel (src/about/) ----------------------------------------------
 
 private:
+    // ---- Navigation ------------------------------------------------------------
+    struct PanelDef;
+    static std::span<const PanelDef> panel_table();
+
     void _build_layout();
     void _sidebar_section(const QString& title);
     void _sidebar_item(const QString& key, const QString& label);
     void _build_all_frames();
-    void _set_look(QPushButton* entry, const char* look);
 
     // An empty, hidden panel inside `content`, for the builders.
     QFrame* _make_panel();
 
-    // Keypads (src/keypad/).
+    std::map<QString, QPushButton*> sidebar_buttons;
+    std::vector<std::pair<QString, QFrame*>> frames;  // in registration order
+    QString current_frame{panel::STANDARD};
+    QObject* key_router_ = nullptr;
+    QObject* sidebar_hover_ = nullptr;
+
+    // ---- Keypads (src/keypad/) -------------------------------------------------
     QLineEdit* _build_display(QWidget* parent);
     QPushButton* _make_button(QWidget* parent, const QString& text, std::function<void()> command,
                               int col, int row, int colspan = 1, const char* bg = BTN_BG);
@@ -92,7 +112,7 @@ private:
     void _show_result(std::optional<std::string> text);
     void _fail();
 
-    // The nine builders, in panel order.
+    // ---- The nine builders, in panel order -------------------------------------
     QFrame* _build_standard_frame();
     QFrame* _build_scientific_frame();
     QFrame* _build_graphing_frame();
@@ -102,6 +122,4 @@ private:
     QFrame* _build_volume_frame();
     QFrame* _build_length_frame();
     QFrame* _build_settings_frame();
-
-    QObject* key_router_ = nullptr;
 };

@@ -117,7 +117,7 @@ void Orvanti::mem_clear() {
 }
 
 void Orvanti::_on_key(const QKeyEvent& event) {
-    if (current_frame != QLatin1String("standard") && current_frame != QLatin1String("scientific"))
+    if (current_frame != panel::STANDARD && current_frame != panel::SCIENTIFIC)
         return;
     const QString typed = event.text();
     if (typed.size() == 1 && typed[0].unicode() < 128 &&

@@ -27,7 +27,7 @@ QLineEdit* display_of(QWidget* panel) {
 }
 
 void click_keys(Orvanti& window, const QString& panel_key, const std::vector<QString>& labels) {
-    if (window.current_frame != panel_key) window.show_frame(panel_key);
+    if (window.shown_panel() != panel_key) window.show_frame(panel_key);
     QFrame* panel = window.frame(panel_key);
     for (const QString& label : labels) {
         QPushButton* key = find_button(panel, label);

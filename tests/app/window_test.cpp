@@ -71,13 +71,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QPushButton* entry(const char* key) { return window.sidebar_buttons.at(QString(key)); }
+    QPushButton* entry(const char* key) { return window.sidebar_button(QString(key)); }
 
     // Checks the resting look of every entry but `current`, which has the current look.
     void expect_looks(const char* current) {
         for (const QString& key : PANEL_KEYS) {
             SCOPED_TRACE(key.toStdString());
-            QPushButton* button = window.sidebar_buttons.at(key);
+            QPushButton* button = window.sidebar_button(key);
             if (key == QLatin1String(current)) {
                 EXPECT_EQ(face_of_entry(button), QColor(ACCENT));
                 EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor("#FFFFFF"));
@@ -101,16 +101,16 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
     EXPECT_EQ(window.windowTitle(), QString("Orvanti ") + QString::fromUtf8(APP_COPYRIGHT));
     EXPECT_EQ(window.size(), QSize(560, 520));
     EXPECT_EQ(window.minimumSize(), QSize(520, 480));
-    EXPECT_EQ(window.current_frame, "standard");
+    EXPECT_EQ(window.shown_panel(), "standard");
 
-    ASSERT_EQ(window.frames.size(), 9u);
+    ASSERT_EQ(window.panels().size(), 9u);
     for (int i = 0; i < PANEL_KEYS.size(); ++i) {
         SCOPED_TRACE(PANEL_KEYS[i].toStdString());
-        EXPECT_EQ(window.frames[i].first, PANEL_KEYS[i]);
-        EXPECT_EQ(window.frames[i].second->parentWidget(), window.content);
-        EXPECT_EQ(window.frames[i].second->isVisible(), i == 0);
+        EXPECT_EQ(window.panels()[i].first, PANEL_KEYS[i]);
+        EXPECT_EQ(window.panels()[i].second->parentWidget(), window.content);
+        EXPECT_EQ(window.panels()[i].second->isVisible(), i == 0);
     }
-    EXPECT_EQ(window.sidebar_buttons.size(), 9u);
+    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(), 9);
     expect_looks("standard");
     EXPECT_EQ(display_of(window.frame("standard"))->text(), "0");
 }
@@ -121,7 +121,7 @@ TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
                            "Volume",      "Longueur",          "Parametres"};
     int previous_bottom = 0;
     for (int i = 0; i < PANEL_KEYS.size(); ++i) {
-        QPushButton* button = window.sidebar_buttons.at(PANEL_KEYS[i]);
+        QPushButton* button = window.sidebar_button(PANEL_KEYS[i]);
         EXPECT_EQ(button->text(), texts[i]);
         EXPECT_GT(button->y(), previous_bottom);
         previous_bottom = button->geometry().bottom();
@@ -142,8 +142,7 @@ TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
     const QList<QLabel*> headings = window.sidebar->findChildren<QLabel*>("sidebar_heading");
     ASSERT_EQ(headings.size(), 2);
     for (QLabel* heading : headings) rows.push_back({heading, 9, QFont::Bold});
-    for (const auto& [key, button] : window.sidebar_buttons)
-        rows.push_back({button, 9, QFont::Normal});
+    for (const QString& key : PANEL_KEYS) rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget->property("text").toString().toStdString());
         EXPECT_EQ(row.widget->font().family(), "Tahoma");
@@ -183,7 +182,7 @@ TEST_F(WindowTest, SidebarStaysAt170PixelsWhateverTheSize) {
         QPushButton* settings = entry("settings");
         EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
         // The panel on show fills the content area, 10 px inside its 2 px border.
-        QFrame* panel = window.frame(window.current_frame);
+        QFrame* panel = window.frame(window.shown_panel());
         EXPECT_EQ(panel->geometry(), window.content->rect().adjusted(12, 12, -12, -12));
     }
 }
@@ -193,7 +192,7 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
     EXPECT_EQ(window.size(), QSize(520, 480));
     window.resize(600, 500);
     for (const QString& key : PANEL_KEYS) {
-        QTest::mouseClick(window.sidebar_buttons.at(key), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(window.size(), QSize(600, 500)) << key.toStdString();
     }
@@ -202,9 +201,9 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
 TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
     for (const QString& key : PANEL_KEYS) {
         SCOPED_TRACE(key.toStdString());
-        QTest::mouseClick(window.sidebar_buttons.at(key), Qt::LeftButton);
-        EXPECT_EQ(window.current_frame, key);
-        for (const auto& [name, panel] : window.frames) EXPECT_EQ(panel->isVisible(), name == key);
+        QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
+        EXPECT_EQ(window.shown_panel(), key);
+        for (const auto& [name, panel] : window.panels()) EXPECT_EQ(panel->isVisible(), name == key);
         expect_looks(key.toLatin1().constData());
     }
 }
@@ -214,7 +213,7 @@ TEST_F(WindowTest, ChoosingTheCurrentEntryAgainResetsEveryEntry) {
     enter(volume);
     ASSERT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
     QTest::mouseClick(entry("standard"), Qt::LeftButton);
-    EXPECT_EQ(window.current_frame, "standard");
+    EXPECT_EQ(window.shown_panel(), "standard");
     EXPECT_TRUE(window.frame("standard")->isVisible());
     // Only a switch rests "Volume" while the pointer is still on it.
     expect_looks("standard");
@@ -345,7 +344,7 @@ TEST_F(WindowTest, StartsWithTheFocusOnTheWindowSoSpacePressesNothing) {
     // With the focus on a sidebar entry, Space would press it and switch panels.
     window.show_frame("graphing");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(window.current_frame, "graphing");
+    EXPECT_EQ(window.shown_panel(), "graphing");
 }
 
 // --- Icon ----------------------------------------------------------------------------
@@ -397,7 +396,7 @@ TEST_F(WindowIconTest, LoadedOnlyWhenPresentAndReadable) {
         if (!c.loaded) {
             EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty());
         }
-        EXPECT_EQ(window.current_frame, "standard");
+        EXPECT_EQ(window.shown_panel(), "standard");
     }
 }
 
