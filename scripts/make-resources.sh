@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the window icon (resources/icone.ico) and the about photo
+# Draws the window icon (resources/icone.ico), the same icon as PNGs for the
+# desktop's icon theme (resources/icons/orvanti-<size>.png) and the about photo
 # (resources/moi.png) with ImageMagick. The results are committed, so building
 # never needs ImageMagick; run this only to redraw them.
 set -euo pipefail
@@ -31,6 +32,14 @@ convert -size 256x256 xc:none \
   "$work/icon-256.png"
 convert "$work/icon-256.png" -depth 8 -define icon:auto-resize=64,48,32,24,16 resources/icone.ico
 
+# The desktop menu's icon: the same drawing at the hicolor theme's usual sizes. They
+# live in a folder of their own, so the build does not copy them beside the program.
+mkdir -p resources/icons
+for size in 16 22 24 32 48 64 128 256; do
+  convert "$work/icon-256.png" -resize "${size}x${size}" -depth 8 -strip \
+    -define png:exclude-chunks=date,time "PNG32:resources/icons/orvanti-$size.png"
+done
+
 # Photo: a simple portrait in flat colours, 280 px wide (shown at half size).
 convert -size 280x340 gradient:"#C9DAF8"-"#316AC5" \
   -fill "#0A246A" -draw "ellipse 140,352 120,110 180,360" \
@@ -42,4 +51,4 @@ convert -size 280x340 gradient:"#C9DAF8"-"#316AC5" \
   -depth 8 -strip -define png:exclude-chunks=date,time \
   resources/moi.png
 
-echo "resources/icone.ico and resources/moi.png redrawn"
+echo "resources/icone.ico, resources/icons/*.png and resources/moi.png redrawn"
