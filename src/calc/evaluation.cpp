@@ -1,7 +1,5 @@
 // Running a compiled expression: a small stack machine over Numbers.
 #include <array>
-#include <memory>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,75 +39,6 @@ private:
     std::size_t used_ = 0;
 };
 
-// The values of one evaluation, by stack position. A position refers to a
-// constant or a bound value in place, and owns a value only once one has been
-// computed there: pushing never copies an integer. Small programs keep all of
-// it on the machine stack, and only the slots used are ever constructed.
-class ValueStack {
-public:
-    explicit ValueStack(std::size_t capacity) {
-        if (capacity > INLINE) {
-            heap_refs_.resize(capacity);
-            heap_values_.resize(capacity);
-            refs_ = heap_refs_.data();
-            values_ = heap_values_.data();
-        }
-    }
-    ValueStack(const ValueStack&) = delete;
-    ValueStack& operator=(const ValueStack&) = delete;
-    ~ValueStack() {
-        if (values_ == inline_slots()) std::destroy_n(inline_slots(), inline_constructed_);
-    }
-
-    const Number& top() const { return *refs_[size_ - 1]; }
-    const Number& below_top() const { return *refs_[size_ - 2]; }
-
-    void push_ref(const Number* value) { refs_[size_++] = value; }
-
-    // Replaces the top `count` values by `value`.
-    void replace_top(std::size_t count, Number&& value) {
-        size_ -= count;
-        refs_[size_] = &store(size_, std::move(value));
-        ++size_;
-    }
-
-    // The top `count` values side by side, as a function call takes them.
-    std::span<const Number> top_values(std::size_t count) {
-        if (count == 1) return {refs_[size_ - 1], 1};
-        arguments_.clear();
-        for (std::size_t i = size_ - count; i < size_; ++i) arguments_.push_back(*refs_[i]);
-        return arguments_;
-    }
-
-private:
-    static constexpr std::size_t INLINE = 16;
-
-    Number* inline_slots() { return std::launder(reinterpret_cast<Number*>(inline_storage_)); }
-
-    Number& store(std::size_t slot, Number&& value) {
-        if (values_ != inline_slots()) return values_[slot] = std::move(value);
-        // Inline slots are constructed in order the first time they are reached.
-        while (inline_constructed_ < slot) {
-            std::construct_at(inline_slots() + inline_constructed_++, 0.0);
-        }
-        if (slot == inline_constructed_) {
-            ++inline_constructed_;
-            return *std::construct_at(inline_slots() + slot, std::move(value));
-        }
-        return inline_slots()[slot] = std::move(value);
-    }
-
-    std::array<const Number*, INLINE> inline_refs_;
-    alignas(Number) std::byte inline_storage_[INLINE * sizeof(Number)];
-    std::size_t inline_constructed_ = 0;
-    std::vector<const Number*> heap_refs_;
-    std::vector<Number> heap_values_;
-    std::vector<Number> arguments_;
-    const Number** refs_ = inline_refs_.data();
-    Number* values_ = inline_slots();
-    std::size_t size_ = 0;
-};
-
 // The bindings of a program's names in one table, looked up once; `override`
 // (when named) takes the place of the table's binding for its name.
 class ResolvedNames {
@@ -147,10 +76,49 @@ private:
 
 }  // namespace
 
+// The values of one evaluation, by stack position. A position refers to a
+// constant or a bound value in place, and owns a value only once one has been
+// computed there: pushing never copies an integer. Sized once per evaluate or
+// evaluate_for_each call and reused for every sample.
+class Expression::ValueStack {
+public:
+    explicit ValueStack(std::size_t capacity) : refs_(capacity), values_(capacity, Number(0.0)) {}
+
+    void clear() { size_ = 0; }
+
+    const Number& top() const { return *refs_[size_ - 1]; }
+    const Number& below_top() const { return *refs_[size_ - 2]; }
+
+    void push_ref(const Number* value) { refs_[size_++] = value; }
+
+    // Replaces the top `count` values by `value`.
+    void replace_top(std::size_t count, Number&& value) {
+        size_ -= count;
+        values_[size_] = std::move(value);
+        refs_[size_] = &values_[size_];
+        ++size_;
+    }
+
+    // The top `count` values side by side, as a function call takes them.
+    std::span<const Number> top_values(std::size_t count) {
+        if (count == 1) return {refs_[size_ - 1], 1};
+        arguments_.clear();
+        for (std::size_t i = size_ - count; i < size_; ++i) arguments_.push_back(*refs_[i]);
+        return arguments_;
+    }
+
+private:
+    std::vector<const Number*> refs_;
+    std::vector<Number> values_;
+    std::vector<Number> arguments_;
+    std::size_t size_ = 0;
+};
+
 Result Expression::evaluate(const NameTable& extra_vars) const {
     const ResolvedNames names(names_, extra_vars);
     if (!names.complete()) return EvalError{};
-    return run(names.data());
+    ValueStack stack(max_stack_);
+    return run(names.data(), stack);
 }
 
 std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
@@ -161,15 +129,16 @@ std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
     if (!names.complete()) return std::vector<Result>(values.size(), EvalError{});
     std::vector<Result> results;
     results.reserve(values.size());
+    ValueStack stack(max_stack_);
     for (const Number& x : values) {
         std::get<Number>(value) = x;
-        results.push_back(run(names.data()));
+        results.push_back(run(names.data(), stack));
     }
     return results;
 }
 
-Result Expression::run(const Binding* const* bindings) const {
-    ValueStack stack(max_stack_);
+Result Expression::run(const Binding* const* bindings, ValueStack& stack) const {
+    stack.clear();
     WorkMeter work;
     for (const Instruction& instruction : code_) {
         switch (instruction.op) {

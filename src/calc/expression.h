@@ -89,9 +89,10 @@ private:
         bool constant_right = false;
     };
 
+    class ValueStack;
     static Result apply_binary(Op op, const Number& a, const Number& b);
     // Runs the program with names_[i] bound to *bindings[i].
-    Result run(const Binding* const* bindings) const;
+    Result run(const Binding* const* bindings, ValueStack& stack) const;
 
     std::vector<Instruction> code_;
     // A literal's value, and an integer literal also as a double where it
