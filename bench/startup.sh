@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures start-up to first paint and resident memory of the calculator against a
-# bare Qt window, on a real X server: Xvfb when no display is set.
+# bare Qt window and a window with one label and one push button (the reference),
+# on a real X server: Xvfb when no display is set.
 # Usage: bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,4 +17,5 @@ if [ -z "${DISPLAY:-}" ]; then
   sleep 1
 fi
 export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 "$build/bench/startup_bench" "$runs"

@@ -28,7 +28,7 @@ struct Sample {
     long resident_kib;
 };
 
-bool run_once(const std::string& probe, bool bare, Sample& sample) {
+bool run_once(const std::string& probe, const char* mode, Sample& sample) {
     int out[2];
     if (pipe(out) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -36,7 +36,7 @@ bool run_once(const std::string& probe, bool bare, Sample& sample) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> args = {const_cast<char*>(probe.c_str())};
-    if (bare) args.push_back(const_cast<char*>("--bare"));
+    if (mode != nullptr) args.push_back(const_cast<char*>(mode));
     args.push_back(nullptr);
 
     const long long start = monotonic_ns();
@@ -63,7 +63,8 @@ bool run_once(const std::string& probe, bool bare, Sample& sample) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void report(const char* name, std::vector<Sample> samples) {
+// Returns the median time.
+double report(const char* name, std::vector<Sample> samples) {
     std::sort(samples.begin(), samples.end(),
               [](const Sample& a, const Sample& b) { return a.milliseconds < b.milliseconds; });
     const Sample& median = samples[samples.size() / 2];
@@ -74,6 +75,7 @@ void report(const char* name, std::vector<Sample> samples) {
         "median run %.1f MiB, max %.1f MiB (%zu runs)\n",
         name, samples.front().milliseconds, median.milliseconds, median.resident_kib / 1024.0,
         max_kib / 1024.0, samples.size());
+    return median.milliseconds;
 }
 
 }  // namespace
@@ -82,19 +84,22 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     std::string self = argv[0];
     const std::string probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
-    // Interleaved, so that a change in the machine's load hits both alike.
-    std::vector<Sample> bare_samples, full_samples;
+    // Interleaved, so that a change in the machine's load hits all alike.
+    const char* const modes[] = {"--bare", "--label", nullptr};
+    std::vector<Sample> samples[3];
     for (int i = -1; i < runs; ++i) {
-        for (const bool bare : {true, false}) {
+        for (int m = 0; m < 3; ++m) {
             Sample sample{};
-            if (!run_once(probe, bare, sample)) {
+            if (!run_once(probe, modes[m], sample)) {
                 std::fprintf(stderr, "startup_probe failed (is there a display?)\n");
                 return 1;
             }
-            if (i >= 0) (bare ? bare_samples : full_samples).push_back(sample);  // -1: warm-up
+            if (i >= 0) samples[m].push_back(sample);  // -1: warm-up
         }
     }
-    report("bare Qt", bare_samples);
-    report("Orvanti", full_samples);
+    report("bare Qt", samples[0]);
+    const double reference = report("label", samples[1]);
+    const double orvanti = report("Orvanti", samples[2]);
+    std::printf("Orvanti / label-and-button window: %.2fx (median)\n", orvanti / reference);
     return 0;
 }

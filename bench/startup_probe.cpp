@@ -1,8 +1,13 @@
 // The program's start-up, instrumented: builds the window exactly as main() does,
 // and once the first frame has been painted and flushed prints the monotonic
 // clock (ns) and the resident memory (KiB), then exits. With --bare it shows an
-// empty QWidget instead, the floor any Qt window pays. Run by startup_bench.
+// empty QWidget instead, the floor any Qt window pays; with --label a window with
+// one label and one push button, the reference a real window is held to. Run by
+// startup_bench.
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
@@ -54,11 +59,16 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool bare = argc > 1 && QByteArray(argv[1]) == "--bare";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     std::unique_ptr<QWidget> window;
-    if (bare) {
+    if (mode == "--bare" || mode == "--label") {
         window = std::make_unique<QWidget>();
         window->resize(560, 520);
+        if (mode == "--label") {
+            auto* column = new QVBoxLayout(window.get());
+            column->addWidget(new QLabel(QStringLiteral("Orvanti"), window.get()));
+            column->addWidget(new QPushButton(QStringLiteral("Standard"), window.get()));
+        }
     } else {
         window = std::make_unique<Orvanti>();
     }

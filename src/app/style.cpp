@@ -45,10 +45,34 @@ QPushButton[face] {
     color: %FG%; border: 2px outset; border-color: %RAISED%; padding: 1px;
 }
 %FACES%
-QPushButton[face][hover="true"] { background: %BTN_HOVER%; }
+QPushButton[face]:hover { background: %BTN_HOVER%; }
 QPushButton[face]:pressed {
     background: %BTN_HOVER%; border-style: inset; border-color: %SUNKEN%;
 }
+/* ---- Converter panels (src/convert/converter_form.cpp) ---- */
+QLabel#convert_label { color: %FG%; }
+QLineEdit#convert_amount {
+    background: %BG_ENTRY%; color: %FG%; border: 2px inset; border-color: %SUNKEN%; padding: 1px;
+}
+QPushButton#convert_button {
+    background: %ACCENT%; color: #FFFFFF; border: 2px outset; border-color: %RAISED%; padding: 1px;
+}
+QPushButton#convert_button:pressed { border-style: inset; border-color: %SUNKEN%; }
+QLabel#convert_result { color: #0A6E0A; }
+QLabel#convert_note { color: #888888; }
+/* ---- end of converter panels ---- */
+/* ---- Programmer and date panels (src/tools/) ---- */
+QLineEdit#prog_entry, QLineEdit#date_entry {
+    background: %BG_ENTRY%; color: %FG%; border: 2px inset; border-color: %SUNKEN%; padding: 1px;
+}
+QLabel#prog_heading { color: #aaaaaa; }
+QLabel#prog_value, QLabel#date_result { color: #0A6E0A; }
+QScrollArea#prog_value_area, QScrollArea#prog_value_area > QWidget > QLabel { background: transparent; }
+QPushButton#date_button {
+    background: %ACCENT%; color: #FFFFFF; border: 2px outset; border-color: %RAISED%; padding: 1px;
+}
+QPushButton#date_button:pressed { border-style: inset; border-color: %SUNKEN%; }
+/* ---- end of programmer and date panels ---- */
 )");
     QString faces;
     for (const char* face : KEY_FACES)
@@ -83,7 +107,7 @@ void set_key_face(QWidget* key, const char* colour) {
     // repeats the hover and pressed faces; border and text still come from the window.
     key->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; }\n"
-                       "QPushButton[hover=\"true\"], QPushButton:pressed { background: %2; }")
+                       "QPushButton:hover, QPushButton:pressed { background: %2; }")
             .arg(QLatin1String(colour), QLatin1String(BTN_HOVER)));
 }
 

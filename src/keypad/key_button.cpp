@@ -1,9 +1,7 @@
 #include "keypad/key_button.h"
 
-#include <QEnterEvent>
 #include <QFontMetrics>
-
-#include "app/style.h"
+#include <QMouseEvent>
 
 namespace {
 // Border and padding from the style sheet, on each side.
@@ -17,13 +15,13 @@ QSize KeyButton::sizeHint() const {
             2 * metrics.lineSpacing() + 2 * FRAME};
 }
 
-// The style sheet paints the face of a key whose "hover" property is set.
-void KeyButton::enterEvent(QEnterEvent* event) {
-    set_style_property(this, "hover", true);
-    QPushButton::enterEvent(event);
-}
-
-void KeyButton::leaveEvent(QEvent* event) {
-    set_style_property(this, "hover", false);
-    QPushButton::leaveEvent(event);
+// Mouse moves reach a key only while a button is held on it: the pointer's
+// position then decides the :hover face, as it would without the press.
+void KeyButton::mouseMoveEvent(QMouseEvent* event) {
+    const bool over = rect().contains(event->position().toPoint());
+    if (over != testAttribute(Qt::WA_UnderMouse)) {
+        setAttribute(Qt::WA_UnderMouse, over);
+        update();
+    }
+    QPushButton::mouseMoveEvent(event);
 }

@@ -1,5 +1,8 @@
 // A keypad key: a push button whose natural size is 5 characters by 2 lines of
-// its font, and whose face turns BTN_HOVER while the pointer is over it.
+// its font. Its faces come from the window's style sheet (:hover, :pressed); the
+// subclass exists for the size and for one thing the sheet cannot express: Qt
+// holds Leave back while the button is held, so a key dragged off would keep its
+// hover face until the release.
 #pragma once
 
 #include <QPushButton>
@@ -14,6 +17,5 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 };

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <algorithm>
 #include <limits>
 
 #include "app/orvanti.h"
@@ -32,8 +33,9 @@ QFrame* Orvanti::_make_keypad(QWidget* panel) {
     // Each key keeps 2 px free on every side.
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(4);
-    panel->layout()->addWidget(keypad);
-    static_cast<QBoxLayout*>(panel->layout())->setStretchFactor(keypad, 1);
+    auto* column = qobject_cast<QBoxLayout*>(panel->layout());
+    Q_ASSERT_X(column != nullptr, "_make_keypad", "the panel must be laid out in a column");
+    column->addWidget(keypad, 1);
     return keypad;
 }
 
@@ -47,7 +49,9 @@ QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
     key->setFocusPolicy(Qt::TabFocus);
     key->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(key, &QPushButton::clicked, this, std::move(command));
-    static_cast<QGridLayout*>(parent->layout())->addWidget(key, row, col, 1, colspan);
+    auto* grid = qobject_cast<QGridLayout*>(parent->layout());
+    Q_ASSERT_X(grid != nullptr, "_make_button", "keys are laid out on a grid");
+    grid->addWidget(key, row, col, 1, colspan);
     return key;
 }
 
@@ -90,6 +94,7 @@ QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
 
     int row = -1;
     int col = 0;
+    int columns = 0;
     for (const KeyDef& key : keys) {
         if (key.row != row) {
             row = key.row;
@@ -98,10 +103,12 @@ QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
         _make_button(keypad, QString::fromUtf8(key.label), _key_command(key), col, row, key.colspan,
                      key.face);
         col += key.colspan;
+        columns = std::max(columns, col);
     }
 
-    auto* grid = static_cast<QGridLayout*>(keypad->layout());
-    for (int c = 0; c < 4; ++c) grid->setColumnStretch(c, 1);
+    // Equal columns, as many as the widest row needs.
+    auto* grid = qobject_cast<QGridLayout*>(keypad->layout());
+    for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
     return panel;
 }

@@ -248,6 +248,17 @@ TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
     expect_looks("standard");
 }
 
+// Qt holds Leave back while the button is held: the look must still follow the pointer.
+TEST_F(WindowTest, DraggingOffAHeldEntryRestsIt) {
+    QPushButton* volume = entry("volume");
+    QTest::mouseMove(volume);
+    QTest::mousePress(volume, Qt::LeftButton);
+    QTest::mouseMove(volume, QPoint(volume->width() / 2, -30));
+    QTest::mouseRelease(volume, Qt::LeftButton, {}, QPoint(volume->width() / 2, -30));
+    EXPECT_EQ(window.shown_panel(), "standard");  // released off the entry: no switch
+    expect_looks("standard");
+}
+
 TEST_F(WindowTest, ClickedEntryKeepsTheCurrentLookWhenThePointerLeaves) {
     QPushButton* date = entry("date");
     enter(date);

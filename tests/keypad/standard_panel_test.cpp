@@ -281,11 +281,9 @@ TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) 
         EXPECT_GT(pixel(key, 0, 0).lightness(), pixel(key, -1, -1).lightness());
         EXPECT_EQ(darkest_pixel(key, key->rect().adjusted(3, 3, -3, -3)), QColor(FG));
 
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(key, &enter);
+        QTest::mouseMove(key);
         EXPECT_EQ(pixel(key, 4, 4), QColor(BTN_HOVER));
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(key, &leave);
+        QTest::mouseMove(keypad, QPoint(0, 0));
         EXPECT_EQ(pixel(key, 4, 4), QColor(colour));
         QTest::mousePress(key, Qt::LeftButton);
         EXPECT_EQ(pixel(key, 4, 4), QColor(BTN_HOVER));
@@ -297,11 +295,9 @@ TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) 
 
 TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
     QPushButton* clear = find_button(panel(), "C");
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(clear, &enter);
+    QTest::mouseMove(clear);
     EXPECT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(clear, &leave);
+    QTest::mouseMove(clear->parentWidget(), QPoint(0, 0));
     EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
 
     QPushButton* equals = find_button(panel(), "=");
@@ -309,6 +305,22 @@ TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
     EXPECT_EQ(pixel(equals, 4, 4), QColor(BTN_HOVER));
     QTest::mouseRelease(equals, Qt::LeftButton);
     EXPECT_EQ(pixel(equals, 4, 4), QColor(ACCENT));
+}
+
+// Qt holds Leave back while the button is held: the face must still follow the pointer.
+TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
+    QPushButton* seven = find_button(panel(), "7");
+    QTest::mouseMove(seven);
+    QTest::mousePress(seven, Qt::LeftButton);
+    EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
+    QTest::mouseMove(seven, QPoint(-20, -20));
+    EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_BG));
+    QTest::mouseMove(seven);
+    EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
+    QTest::mouseMove(seven, QPoint(-20, -20));
+    QTest::mouseRelease(seven, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(window.expression, "");  // released off the key: no click
+    EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_BG));
 }
 
 }  // namespace
