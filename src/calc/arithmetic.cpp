@@ -131,17 +131,9 @@ Result divide_integers(const mpz_class& a, const mpz_class& b) {
     const long e = nq - 1 - k;
     const long precision = e >= -1022 ? 53 : 53 - (-1022 - e);
     const long drop = nq - precision;  // at least 2
-    mpz_class kept;
-    mpz_tdiv_q_2exp(kept.get_mpz_t(), q.get_mpz_t(), static_cast<mp_bitcnt_t>(drop));
-    const bool half =
-        drop - 1 < nq && mpz_tstbit(q.get_mpz_t(), static_cast<mp_bitcnt_t>(drop - 1));
-    bool below = sgn(r) != 0;
-    if (!below && drop >= 2) {
-        below = mpz_scan1(q.get_mpz_t(), 0) < static_cast<mp_bitcnt_t>(std::min(drop - 1, nq));
-    }
-    if (half && (below || mpz_odd_p(kept.get_mpz_t()))) ++kept;
-    const double magnitude =
-        std::ldexp(static_cast<double>(kept.get_ui()), static_cast<int>(drop - k));
+    const std::uint64_t kept =
+        shift_right_rounded(q, static_cast<std::size_t>(drop), /*inexact=*/sgn(r) != 0);
+    const double magnitude = std::ldexp(static_cast<double>(kept), static_cast<int>(drop - k));
     if (std::isinf(magnitude)) return EvalError{};
     if (magnitude == 0.0) return zero;
     return negative ? -magnitude : magnitude;

@@ -16,6 +16,19 @@ std::size_t bit_length(const mpz_class& integer) {
     return sgn(integer) == 0 ? 0 : mpz_sizeinbase(integer.get_mpz_t(), 2);
 }
 
+std::uint64_t shift_right_rounded(const mpz_class& magnitude, std::size_t drop, bool inexact) {
+    if (drop == 0) return magnitude.get_ui();
+    const mpz_srcptr m = magnitude.get_mpz_t();
+    mpz_class kept;
+    mpz_tdiv_q_2exp(kept.get_mpz_t(), m, drop);
+    std::uint64_t result = kept.get_ui();
+    // The dropped bits: exactly half, and anything below the half (sticky).
+    const bool half = mpz_tstbit(m, drop - 1) != 0;
+    const bool below_half = inexact || mpz_scan1(m, 0) < drop - 1;  // scan1 of 0 is the maximum
+    if (half && (below_half || (result & 1))) ++result;
+    return result;
+}
+
 namespace {
 
 // |integer| rounded to 53 significant bits, ties to even: returns the
@@ -28,20 +41,8 @@ struct Rounded {
 
 Rounded round_to_53_bits(const mpz_class& integer) {
     const std::size_t bits = bit_length(integer);
-    if (bits <= 53) {
-        return {static_cast<std::uint64_t>(std::fabs(mpz_get_d(integer.get_mpz_t()))), 0};
-    }
-    const std::size_t drop = bits - 53;
-    mpz_class top;
-    mpz_tdiv_q_2exp(top.get_mpz_t(), integer.get_mpz_t(), drop);
-    auto mantissa = static_cast<std::uint64_t>(std::fabs(mpz_get_d(top.get_mpz_t())));
-    // Bits below the kept ones, read on |integer| (two's complement differs).
-    const mpz_class magnitude = abs(integer);
-    const mp_bitcnt_t lowest_set = mpz_scan1(magnitude.get_mpz_t(), 0);
-    const bool half = mpz_tstbit(magnitude.get_mpz_t(), drop - 1);
-    const bool below_half = lowest_set < drop - 1;
-    if (half && (below_half || (mantissa & 1))) ++mantissa;
-    return {mantissa, static_cast<long>(drop)};
+    const std::size_t drop = bits > 53 ? bits - 53 : 0;
+    return {shift_right_rounded(abs(integer), drop), static_cast<long>(drop)};
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 
 #include <gmpxx.h>
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <variant>
 
 namespace calc {
+
+// get_ui carries a 53-bit mantissa or a 19-digit literal, and a single limb
+// holds any integer below 2**53: true of every 64-bit platform GMP builds for.
+static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "unsigned long must have 64 bits");
+static_assert(GMP_NUMB_BITS == 64, "GMP limbs must have 64 bits");
 
 // A product or power whose result would be larger than about this many bits
 // (some 315,000 decimal digits; a bit more may slip through the estimate) fails.
@@ -84,6 +91,12 @@ struct ScaledDouble {
     long exponent;
 };
 ScaledDouble split_integer(const mpz_class& positive);
+
+// magnitude / 2**drop rounded to nearest, ties to even, for magnitude >= 0;
+// `inexact` says that a nonzero part (a division's remainder) lies below
+// magnitude's own bits. The result must fit 64 bits.
+std::uint64_t shift_right_rounded(const mpz_class& magnitude, std::size_t drop,
+                                  bool inexact = false);
 
 // Number of bits of |integer| (0 for zero).
 std::size_t bit_length(const mpz_class& integer);
