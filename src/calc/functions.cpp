@@ -69,7 +69,7 @@ Result natural_log(const Number& x) {
     return from_optional(logarithm(x, ln_of));
 }
 
-Result natural_log(const Number& x, const Number& base) {
+Result log_to_base(const Number& x, const Number& base) {
     const std::optional<double> numerator = logarithm(x, ln_of);
     const std::optional<double> denominator = logarithm(base, ln_of);
     if (!numerator || !denominator) return EvalError{};
@@ -99,7 +99,7 @@ NameTable function_bindings() {
     };
     const Function ln{1, 2, [](std::span<const Number> args) {
                           return args.size() == 1 ? natural_log(args[0])
-                                                  : natural_log(args[0], args[1]);
+                                                  : log_to_base(args[0], args[1]);
                       }};
     return NameTable{{"sin", unary(sine)},     {"cos", unary(cosine)},
                      {"tan", unary(tangent)},  {"sqrt", unary(square_root)},

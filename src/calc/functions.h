@@ -17,7 +17,9 @@ Result square_root(const Number& x);
 // Logarithms accept integers of any size; zero and below fail.
 Result log10_of(const Number& x);
 Result natural_log(const Number& x);
-Result natural_log(const Number& x, const Number& base);
+// ln(x) / ln(base), by the rule of "/": ln(1000, 10) is 2.9999999999999996.
+// Fails for a base of 1 as well.
+Result log_to_base(const Number& x, const Number& base);
 
 // Factorial of the value truncated toward zero. Fails for a negative value,
 // infinity or NaN, and above MAX_FACTORIAL, whose result would have no text.

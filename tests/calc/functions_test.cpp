@@ -153,7 +153,7 @@ TEST(Functions, LogarithmWithBase) {
     };
     for (const BaseRow& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(same_outcome(calc::natural_log(row.x, row.base), row.expected));
+        EXPECT_TRUE(same_outcome(calc::log_to_base(row.x, row.base), row.expected));
     }
 }
 
