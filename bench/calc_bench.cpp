@@ -67,4 +67,17 @@ void BM_LargestFactorialText(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestFactorialText);
 
+// A pasted megabyte of distinct names (v0+v1+...), none bound: read, then fail.
+void BM_CompileManyNames(benchmark::State& state) {
+    std::string text;
+    for (std::size_t i = 0; text.size() < (std::size_t{1} << 20); ++i) {
+        text += 'v';
+        text += std::to_string(i);
+        text += '+';
+    }
+    text += "v";
+    for (auto _ : state) benchmark::DoNotOptimize(calc::safe_eval(text));
+}
+BENCHMARK(BM_CompileManyNames)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numbers>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "calc/arithmetic.h"
 #include "calc/lexer.h"
@@ -194,12 +196,12 @@ private:
     }
     void leave() { --depth_; }
 
+    // Hashed: a pasted text may hold a hundred thousand distinct names.
     std::uint32_t name_index(std::string_view name) {
-        for (std::size_t i = 0; i < out_.names_.size(); ++i) {
-            if (out_.names_[i] == name) return static_cast<std::uint32_t>(i);
-        }
-        out_.names_.emplace_back(name);
-        return static_cast<std::uint32_t>(out_.names_.size() - 1);
+        const auto [entry, added] =
+            name_indices_.try_emplace(name, static_cast<std::uint32_t>(out_.names_.size()));
+        if (added) out_.names_.emplace_back(name);
+        return entry->second;
     }
 
     void emit(Expression::Instruction instruction, long stack_change) {
@@ -240,6 +242,8 @@ private:
 
     Lexer lexer_;
     Expression& out_;
+    // Keys view the text being read, which outlives the parser.
+    std::unordered_map<std::string_view, std::uint32_t> name_indices_;
     Token token_;
     int depth_ = 0;
     long stack_ = 0;

@@ -156,6 +156,17 @@ TEST(Robustness, OneMegabyteTexts) {
     EXPECT_TRUE(same_outcome(safe_eval("0." + std::string(MEGABYTE, '3')), Number(1.0 / 3.0)));
     EXPECT_TRUE(same_outcome(safe_eval(repeat("(1)*", MEGABYTE / 4) + "1"), Number(1)));
 
+    // v0+v1+v2+...: a hundred thousand distinct names, none of them bound.
+    std::string names;
+    for (std::size_t i = 0; names.size() < MEGABYTE; ++i) {
+        names += 'v';
+        names += std::to_string(i);
+        names += '+';
+    }
+    names += "v";
+    ASSERT_TRUE(calc::Expression::compile(names));
+    EXPECT_TRUE(same_outcome(safe_eval(names), FAILS));
+
     std::mt19937_64 random(1);
     std::string noise(MEGABYTE, '\0');
     for (char& c : noise) c = static_cast<char>(random());
