@@ -20,6 +20,7 @@
 #include "app/panels.h"
 
 struct KeyDef;
+class GraphCanvas;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -69,7 +70,11 @@ public:
     BoundText display_var{QStringLiteral("0")};
 
     // ---- Graphing panel (src/graph/) ------------------------------------------
+    // Clears the canvas and plots graph_expr; "Tracer" and the timer of show_frame call it.
     void draw_graph();
+
+    BoundText graph_expr{QStringLiteral("sin(x)")};
+    GraphCanvas* graph_canvas = nullptr;
 
     // ---- Programmer panel (src/tools/programmer_panel.cpp) --------------------
 

@@ -1,11 +1,135 @@
-// The Graphing panel (still empty).
+// The Graphing panel: an input row for f(x) over a canvas, and the plot itself.
+// What is sampled and where it lands is worked out in plot.cpp; here it is drawn.
+#include <QBoxLayout>
+#include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+#include <vector>
 
 #include "app/orvanti.h"
+#include "app/palette.h"
+#include "graph/graph_canvas.h"
+#include "graph/plot.h"
 
-QFrame* Orvanti::_build_graphing_frame() {
-    return _make_panel();
+namespace {
+
+constexpr char AXIS_COLOUR[] = "#D4D0C8";
+constexpr char CURVE_COLOUR[] = "#0A6E0A";
+constexpr double CURVE_WIDTH = 2;
+constexpr char INVALID_TEXT[] = "Expression invalide";
+
+// "light dark dark light": the top, right, bottom and left edges of a raised
+// border, shaded from the face it surrounds; reversed, a sunken one.
+QString raised_edges(const char* face) {
+    const QColor colour{QLatin1String(face)};
+    const QString light = colour.lighter(140).name();
+    const QString dark = colour.darker(167).name();
+    return QStringLiteral("%1 %2 %2 %1").arg(light, dark);
+}
+QString sunken_edges(const char* face) {
+    const QColor colour{QLatin1String(face)};
+    const QString light = colour.lighter(140).name();
+    const QString dark = colour.darker(167).name();
+    return QStringLiteral("%1 %2 %2 %1").arg(dark, light);
 }
 
-// Runs 50 ms after each showing of the panel; nothing to plot yet.
-void Orvanti::draw_graph() {}
+// The input row's looks: the window's sheet has no rules for these two widgets.
+QString input_row_style() {
+    return QStringLiteral(R"(
+QLineEdit#graph_entry {
+    background: %1; color: %2; border: 2px inset; border-color: %3; padding: 1px 2px;
+}
+QPushButton#graph_plot {
+    background: %4; color: white; border: 2px outset; border-color: %5; padding: 3px 8px;
+}
+QPushButton#graph_plot:pressed {
+    background: %6; color: %2; border-style: inset; border-color: %7;
+}
+)")
+        .arg(QLatin1String(BG_ENTRY), QLatin1String(FG), sunken_edges(BG_ENTRY),
+             QLatin1String(ACCENT), raised_edges(ACCENT), QLatin1String(BTN_HOVER),
+             sunken_edges(BTN_HOVER));
+}
+
+}  // namespace
+
+QFrame* Orvanti::_build_graphing_frame() {
+    QFrame* panel = _make_panel();
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    auto* input_row = new QFrame(panel);
+    input_row->setObjectName(QStringLiteral("panel"));
+    input_row->setStyleSheet(input_row_style());
+    auto* row = new QHBoxLayout(input_row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const QString family = QString::fromLatin1(FONT_MAIN);
+
+    auto* label = new QLabel(QStringLiteral("f(x) ="), input_row);
+    label->setFont(QFont(family, 11));
+    row->addWidget(label);
+    row->addSpacing(6);
+
+    auto* entry = new QLineEdit(input_row);
+    entry->setObjectName(QStringLiteral("graph_entry"));
+    entry->setAccessibleName(QStringLiteral("Fonction f(x)"));
+    entry->setFont(QFont(family, 11));
+    entry->setMaxLength(std::numeric_limits<int>::max());  // a pasted text is never cut
+    graph_expr.bind(entry);
+    row->addWidget(entry, 1);
+    row->addSpacing(6);
+
+    auto* plot = new QPushButton(QStringLiteral("Tracer"), input_row);
+    plot->setObjectName(QStringLiteral("graph_plot"));
+    plot->setFont(QFont(family, 10, QFont::Bold));
+    // A click leaves the keyboard focus in the entry.
+    plot->setFocusPolicy(Qt::TabFocus);
+    connect(plot, &QPushButton::clicked, this, &Orvanti::draw_graph);
+    row->addWidget(plot);
+
+    rows->addWidget(input_row);
+    rows->addSpacing(8);
+
+    graph_canvas = new GraphCanvas(panel);
+    graph_canvas->setAccessibleName(QStringLiteral("Graphique de f(x)"));
+    rows->addWidget(graph_canvas, 1);
+    return panel;
+}
+
+void Orvanti::draw_graph() {
+    graph_canvas->delete_all();
+    // Pending layout first, so that the size read below is the current one (the
+    // panel may have been shown a moment ago). Only layout: no input is handled here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::optional<graph::Size> size =
+        graph::plot_size(graph_canvas->width(), graph_canvas->height());
+    if (!size) return;
+    const double w = size->width;
+    const double h = size->height;
+
+    const graph::Point origin = graph::to_px(0, 0, *size);
+    const QColor axis{QLatin1String(AXIS_COLOUR)};
+    graph_canvas->create_line({0, origin.y}, {w, origin.y}, axis);
+    graph_canvas->create_line({origin.x, 0}, {origin.x, h}, axis);
+
+    const std::vector<graph::Point> points =
+        graph::plot_points(graph_expr.get().toStdString(), *size);
+    if (points.size() >= 2) {
+        QPolygonF curve;
+        curve.reserve(static_cast<qsizetype>(points.size()));
+        for (const graph::Point& p : points) curve.append({p.x, p.y});
+        graph_canvas->create_polyline(std::move(curve), QColor(QLatin1String(CURVE_COLOUR)),
+                                      CURVE_WIDTH);
+    } else {
+        graph_canvas->create_text({w / 2, h / 2}, QString::fromLatin1(INVALID_TEXT),
+                                  QColor(QLatin1String(DANGER)));
+    }
+}
