@@ -15,40 +15,21 @@ namespace {
 
 using calc::Number;
 using calc_test::big;
+using calc_test::BinaryRow;
+using calc_test::check;
 using calc_test::FAILS;
+using calc_test::INF;
+using calc_test::N;
+using calc_test::NaN;
+using calc_test::NAN_;
 using calc_test::Outcome;
 using calc_test::pow10;
 using calc_test::pow2;
 using calc_test::same_outcome;
 
-using Binary = calc::Result (*)(const Number&, const Number&);
-
-constexpr double INF = std::numeric_limits<double>::infinity();
-constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
-const Number NaN{NAN_};
-
-struct Row {
-    const char* name;
-    Binary op;
-    Number a;
-    Number b;
-    Outcome expected;
-};
-
-void check(std::span<const Row> rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_TRUE(same_outcome(row.op(row.a, row.b), row.expected));
-    }
-}
-
-Number N(const mpz_class& integer) {
-    return Number(integer);
-}
-
 TEST(Arithmetic, IntegersStayExactAndDoublesWin) {
     using namespace calc;
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         {"2+3", add, 2, 3, Number(5)},
         {"2+0.5", add, 2, 0.5, Number(2.5)},
         {"0.5-2", subtract, 0.5, 2, Number(-1.5)},
@@ -93,7 +74,7 @@ TEST(Arithmetic, Signs) {
 TEST(Arithmetic, TrueDivisionIsCorrectlyRounded) {
     using calc::true_divide;
     const double min_normal = DBL_MIN;
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         {"4/2", true_divide, 4, 2, Number(2.0)},
         {"10/4", true_divide, 10, 4, Number(2.5)},
         {"1/3", true_divide, 1, 3, Number(1.0 / 3.0)},
@@ -152,7 +133,7 @@ TEST(Arithmetic, TrueDivisionIsCorrectlyRounded) {
 TEST(Arithmetic, IntegerFloorDivisionAndModuloRoundDown) {
     using calc::floor_divide;
     using calc::modulo;
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         {"5//2", floor_divide, 5, 2, Number(2)},
         {"-7//2", floor_divide, -7, 2, Number(-4)},
         {"7//-2", floor_divide, 7, -2, Number(-4)},
@@ -178,7 +159,7 @@ TEST(Arithmetic, IntegerFloorDivisionAndModuloRoundDown) {
 TEST(Arithmetic, DoubleFloorDivisionAndModulo) {
     using calc::floor_divide;
     using calc::modulo;
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         {"7.5//2", floor_divide, 7.5, 2, Number(3.0)},
         {"7.5%2", modulo, 7.5, 2, Number(1.5)},
         {"-7.5//2", floor_divide, -7.5, 2, Number(-4.0)},
@@ -227,7 +208,7 @@ TEST(Arithmetic, DoubleFloorDivisionAndModulo) {
 
 TEST(Arithmetic, IntegerPower) {
     using calc::power;
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         {"2**100", power, 2, 100, N(pow2(100))},
         {"0**0", power, 0, 0, Number(1)},
         {"(-2)**3", power, -2, 3, Number(-8)},
@@ -249,7 +230,7 @@ TEST(Arithmetic, IntegerPower) {
 // One block per rule, in the order in which the rules are tried.
 TEST(Arithmetic, DoublePowerRules) {
     using calc::power;
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         // 1. A zero exponent gives 1.0, even for NaN and zero.
         {"nan**0.0", power, NaN, 0.0, Number(1.0)},
         {"nan**0", power, NaN, 0, Number(1.0)},
@@ -339,7 +320,7 @@ TEST(Arithmetic, DoublePowerRules) {
 TEST(Arithmetic, IntegerSizeBound) {
     using calc::power;
     const mpz_class half_bound = pow2(calc::MAX_INTEGER_BITS / 2 + 1);
-    const Row rows[] = {
+    const BinaryRow rows[] = {
         {"9**(9**9)", power, 9, 387420489, FAILS},
         {"10**(10**10)", power, 10, N(pow10(10)), FAILS},
         {"2**(2**40)", power, 2, N(pow2(40)), FAILS},

@@ -81,6 +81,27 @@ std::optional<std::string> shown(std::string_view text) {
     return calc::number_to_text(calc::round_places(*value, 10));
 }
 
+void check(std::span<const UnaryRow> rows) {
+    for (const UnaryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(same_outcome(row.function(row.argument), row.expected));
+    }
+}
+
+void check(std::span<const BinaryRow> rows) {
+    for (const BinaryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(same_outcome(row.op(row.a, row.b), row.expected));
+    }
+}
+
+void check(std::span<const TextRow> rows, const calc::NameTable& names) {
+    for (const TextRow& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_TRUE(same_outcome(calc::safe_eval(row.input, names), row.expected));
+    }
+}
+
 calc::NameTable plotter_bindings(Number x) {
     calc::NameTable names = calc::function_bindings();
     names.set("x", std::move(x));

@@ -5,8 +5,10 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,14 @@ using calc::Number;
 using Outcome = calc::Result;
 inline constexpr calc::EvalError FAILS{};
 
+inline constexpr double INF = std::numeric_limits<double>::infinity();
+inline constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
+inline const Number NaN{NAN_};
+
+inline Number N(const mpz_class& integer) {
+    return Number(integer);
+}
+
 mpz_class pow2(unsigned long exponent);
 mpz_class pow10(unsigned long exponent);
 // "1" followed by `zeros` zeros: the text of 10**zeros.
@@ -47,5 +57,34 @@ std::optional<std::string> shown(std::string_view text);
 // The plotter's name table: x plus sin, cos, tan, sqrt, log and ln (ln takes
 // one or two arguments).
 calc::NameTable plotter_bindings(Number x);
+
+// Tables of cases: each row is named in the failure message by SCOPED_TRACE.
+using Unary = calc::Result (*)(const Number&);
+using Binary = calc::Result (*)(const Number&, const Number&);
+
+struct UnaryRow {
+    const char* name;
+    Unary function;
+    Number argument;
+    Outcome expected;
+};
+
+struct BinaryRow {
+    const char* name;
+    Binary op;
+    Number a;
+    Number b;
+    Outcome expected;
+};
+
+// A text evaluated by safe_eval.
+struct TextRow {
+    std::string input;
+    Outcome expected;
+};
+
+void check(std::span<const UnaryRow> rows);
+void check(std::span<const BinaryRow> rows);
+void check(std::span<const TextRow> rows, const calc::NameTable& names = {});
 
 }  // namespace calc_test

@@ -20,7 +20,10 @@ namespace {
 
 using calc::Number;
 using calc::safe_eval;
+using calc_test::check;
 using calc_test::FAILS;
+using calc_test::INF;
+using calc_test::NaN;
 using calc_test::Outcome;
 using calc_test::plotter_bindings;
 using calc_test::pow10;
@@ -28,22 +31,9 @@ using calc_test::pow2;
 using calc_test::same_outcome;
 using calc_test::shown;
 using calc_test::ten_to_the;
+using calc_test::TextRow;
 
-constexpr double INF = std::numeric_limits<double>::infinity();
-const Number NaN{std::numeric_limits<double>::quiet_NaN()};
 const std::optional<std::string> ERROR;
-
-struct Row {
-    std::string input;
-    Outcome expected;
-};
-
-void check(std::span<const Row> rows, const calc::NameTable& names = {}) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.input);
-        EXPECT_TRUE(same_outcome(safe_eval(row.input, names), row.expected));
-    }
-}
 
 // Texts as typed on the keypad, shown rounded to 10 places.
 TEST(Shown, KeypadTexts) {
@@ -126,7 +116,7 @@ TEST(Shown, KeypadTexts) {
 
 // Precedence, associativity and signs, checked on the unrounded value and kind.
 TEST(Grammar, PrecedenceAndAssociativity) {
-    const Row rows[] = {
+    const TextRow rows[] = {
         {"8-3-2", Number(3)},
         {"8/4/2", Number(1.0)},
         {"7//2*2", Number(6)},
@@ -193,7 +183,7 @@ TEST(Grammar, PrecedenceAndAssociativity) {
 }
 
 TEST(Tokens, NumberLiterals) {
-    const Row rows[] = {
+    const TextRow rows[] = {
         // Underscores only between digits, or right after a prefix.
         {"1_000_000", Number(1000000)},
         {"1_000.5", Number(1000.5)},
@@ -317,7 +307,7 @@ TEST(Tokens, DecimalIntegerLiteralLength) {
 }
 
 TEST(Tokens, OperatorsAndCharacters) {
-    const Row rows[] = {
+    const TextRow rows[] = {
         {"2^10", Number(1024)},
         {"2^-1", Number(0.5)},
         {"2//3", Number(0)},
@@ -375,7 +365,7 @@ TEST(Tokens, OperatorsAndCharacters) {
 }
 
 TEST(Names, StandardBindings) {
-    const Row rows[] = {
+    const TextRow rows[] = {
         {"pi", Number(3.141592653589793)},
         {"e", Number(2.718281828459045)},
         {"inf", FAILS},
@@ -399,7 +389,7 @@ TEST(Names, StandardBindings) {
 TEST(Names, ExtraBindingsReplaceStandardOnes) {
     const calc::NameTable names{
         {"pi", Number(3)}, {"y", Number(pow10(400))}, {"_Under_score9", Number(0.5)}};
-    const Row rows[] = {
+    const TextRow rows[] = {
         {"pi", Number(3)},  // replaced
         {"pi*2", Number(6)},
         {"e", Number(2.718281828459045)},  // kept
@@ -443,7 +433,7 @@ TEST(Grammar, NestingLimit) {
 // The plotter binds x and six functions; x is 2.0 here.
 TEST(Plotter, Bindings) {
     const double sin2 = 0.9092974268256817;
-    const Row rows[] = {
+    const TextRow rows[] = {
         {"x", Number(2.0)},
         {"sin(x)", Number(sin2)},
         {"sin (x)", Number(sin2)},

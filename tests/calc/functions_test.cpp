@@ -15,34 +15,16 @@
 namespace {
 
 using calc::Number;
+using calc_test::check;
 using calc_test::FAILS;
+using calc_test::INF;
+using calc_test::N;
+using calc_test::NaN;
 using calc_test::Outcome;
 using calc_test::pow10;
 using calc_test::pow2;
 using calc_test::same_outcome;
-
-using Unary = calc::Result (*)(const Number&);
-
-constexpr double INF = std::numeric_limits<double>::infinity();
-const Number NaN{std::numeric_limits<double>::quiet_NaN()};
-
-struct Row {
-    const char* name;
-    Unary function;
-    Number argument;
-    Outcome expected;
-};
-
-void check(std::span<const Row> rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_TRUE(same_outcome(row.function(row.argument), row.expected));
-    }
-}
-
-Number N(const mpz_class& integer) {
-    return Number(integer);
-}
+using calc_test::UnaryRow;
 
 calc::Result ln1(const Number& x) {
     return calc::natural_log(x);
@@ -50,7 +32,7 @@ calc::Result ln1(const Number& x) {
 
 TEST(Functions, Trigonometry) {
     using namespace calc;
-    const Row rows[] = {
+    const UnaryRow rows[] = {
         {"sin(2.0)", sine, 2.0, Number(0.9092974268256817)},
         {"sin(0), an integer", sine, 0, Number(0.0)},
         {"sin(-0.0)", sine, -0.0, Number(-0.0)},
@@ -69,7 +51,7 @@ TEST(Functions, Trigonometry) {
 
 TEST(Functions, SquareRoot) {
     using calc::square_root;
-    const Row rows[] = {
+    const UnaryRow rows[] = {
         {"sqrt(2)", square_root, 2, Number(1.4142135623730951)},
         {"sqrt(4), a double", square_root, 4, Number(2.0)},
         {"sqrt(0)", square_root, 0, Number(0.0)},
@@ -91,7 +73,7 @@ TEST(Functions, SquareRoot) {
 TEST(Functions, Logarithms) {
     using calc::log10_of;
     const mpz_class unconvertible = pow2(1024) - pow2(970);
-    const Row rows[] = {
+    const UnaryRow rows[] = {
         {"log(1000)", log10_of, 1000, Number(3.0)},
         {"log(1)", log10_of, 1, Number(0.0)},
         {"log(10**22)", log10_of, N(pow10(22)), Number(22.0)},
@@ -160,7 +142,7 @@ TEST(Functions, LogarithmWithBase) {
 // The argument is truncated toward zero; the result is an exact integer.
 TEST(Functions, Factorial) {
     using calc::factorial;
-    const Row rows[] = {
+    const UnaryRow rows[] = {
         {"0!", factorial, 0, Number(1)},
         {"5!", factorial, 5, Number(120)},
         {"5.7!", factorial, 5.7, Number(120)},

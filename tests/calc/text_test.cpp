@@ -15,13 +15,12 @@
 namespace {
 
 using calc::Number;
+using calc_test::INF;
+using calc_test::NAN_;
 using calc_test::pow10;
 using calc_test::pow2;
 using calc_test::same_outcome;
 using calc_test::ten_to_the;
-
-constexpr double INF = std::numeric_limits<double>::infinity();
-constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 
 std::optional<std::string> text_of(const Number& value) {
     return calc::number_to_text(value);
