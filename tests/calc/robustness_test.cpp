@@ -1,6 +1,6 @@
-// Hostile and huge input: every text gives a Number or EvalError, without
-// crashing, exhausting the stack or allocating without bound. Speed is the
-// benchmarks' business; these only check the outcome.
+// Hostile and huge input: every text gives the right Number or EvalError,
+// without crashing, exhausting the stack or allocating without bound. Speed is
+// the benchmarks' business; these check the outcome.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +9,10 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/expression.h"
+#include "calc/functions.h"
 #include "calc/text.h"
 #include "calc_test_support.h"
 
@@ -100,20 +102,29 @@ TEST(Robustness, ControlBytesAndInvalidUtf8Fail) {
     }
 }
 
-// A result must survive the calculator's display steps too.
-void expect_clean_outcome(const std::string& text, const calc::NameTable& names) {
-    const calc::Result value = safe_eval(text, names);
+// Checks that hold whatever a text gives, made on the way by independent paths:
+// the plotter's evaluation for several values of x at once agrees with one
+// evaluation per value, and a result's text reads back as the same Number.
+void expect_consistent(const std::string& text) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    const Number xs[] = {Number(-2.0), Number(0.0), Number(-0.0),
+                         Number(0.5),  Number(3),   Number(calc_test::NAN_)};
     const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
     if (!compiled) {
-        EXPECT_FALSE(value) << ::testing::PrintToString(text);
+        EXPECT_FALSE(safe_eval(text));
         return;
     }
-    EXPECT_TRUE(same_outcome(compiled->evaluate(names), value)) << ::testing::PrintToString(text);
-    if (value) {
-        const std::optional<std::string> shown =
-            calc::number_to_text(calc::round_places(*value, 10));
-        if (shown) {
-            EXPECT_FALSE(shown->empty());
+    const std::vector<calc::Result> together =
+        compiled->evaluate_for_each(calc::function_bindings(), "x", xs);
+    ASSERT_EQ(together.size(), std::size(xs));
+    for (std::size_t i = 0; i < std::size(xs); ++i) {
+        const calc::Result alone = safe_eval(text, calc_test::plotter_bindings(xs[i]));
+        EXPECT_TRUE(same_outcome(together[i], alone)) << "x = " << ::testing::PrintToString(xs[i]);
+        if (!alone) continue;
+        const bool has_text = alone->is_integer() || std::isfinite(alone->real());
+        if (const std::optional<std::string> shown = calc::number_to_text(*alone);
+            shown && has_text) {
+            EXPECT_TRUE(same_outcome(safe_eval(*shown), *alone)) << *shown;
         }
     }
 }
@@ -122,11 +133,10 @@ TEST(Robustness, RandomBytes) {
     const std::string alphabet =
         "0123456789+-*/%^().,_ \teEjJxXbBoOabcfinpsqrtlg\n\x01\x80\xc3\xff";
     std::mt19937_64 random(20261215);
-    const calc::NameTable names = calc_test::plotter_bindings(Number(0.5));
     for (int i = 0; i < 4000; ++i) {
         std::string text(1 + random() % 16, ' ');
         for (char& c : text) c = alphabet[random() % alphabet.size()];
-        expect_clean_outcome(text, names);
+        expect_consistent(text);
     }
 }
 
@@ -137,12 +147,11 @@ TEST(Robustness, RandomTokenSequences) {
                             "(",     ")",    ",",     "x",   "pi",   "e",   "sin(", "ln(",
                             "sqrt(", "log(", "1e308", "0.0", " ",    "inf", "2j",   "1e-320"};
     std::mt19937_64 random(4300);
-    const calc::NameTable names = calc_test::plotter_bindings(Number(-2.0));
     for (int i = 0; i < 4000; ++i) {
         std::string text;
         const int count = 1 + static_cast<int>(random() % 12);
         for (int k = 0; k < count; ++k) text += tokens[random() % std::size(tokens)];
-        expect_clean_outcome(text, names);
+        expect_consistent(text);
     }
 }
 
