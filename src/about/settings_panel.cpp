@@ -1,8 +1,91 @@
-// The about panel, behind the "Parametres" entry (still empty).
+// The about panel, behind the "Parametres" entry: name, attribution, an optional
+// photo and the list of modes. Built once; nothing in it ever changes.
+#include <QBoxLayout>
+#include <QFont>
 #include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 
+#include "about/about_panel.h"
+#include "about/about_photo.h"
+#include "app/app_info.h"
 #include "app/orvanti.h"
+#include "app/palette.h"
+#include "app/resources.h"
+
+namespace {
+
+constexpr char ATTRIBUTION_COLOUR[] = "#555555";
+
+QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold,
+                  const char* colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(
+        QFont(QString::fromLatin1(FONT_MAIN), points, bold ? QFont::Bold : QFont::Normal));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    colours.setColor(QPalette::Window, QColor(QLatin1String(BG)));
+    label->setPalette(colours);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // So that the name or the modes can be copied.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    auto* top = new QFrame(panel);
+    top->setObjectName(QStringLiteral("about_top"));
+    auto* across = new QHBoxLayout(top);
+    across->setContentsMargins(0, 0, 0, 0);
+    across->setSpacing(0);
+    rows->addWidget(top);
+
+    if (!photo.isNull()) {
+        auto* picture = new QLabel(top);
+        picture->setObjectName(QStringLiteral("about_photo"));
+        picture->setPixmap(photo);
+        // A 2 px groove: Qt draws a sunken box one pixel wide as a groove.
+        picture->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        picture->setLineWidth(1);
+        picture->setMidLineWidth(0);
+        picture->setPalette(QPalette(QColor(QLatin1String(BG))));
+        picture->setAccessibleDescription(QStringLiteral("Photo de l'auteur"));
+        across->addWidget(picture, 0, Qt::AlignVCenter);
+        across->addSpacing(14);
+    }
+
+    auto* column = new QFrame(top);
+    column->setObjectName(QStringLiteral("about_text"));
+    auto* lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addWidget(make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true, FG));
+    lines->addSpacing(4);
+    lines->addWidget(make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
+                               false, ATTRIBUTION_COLOUR));
+    across->addWidget(column, 0, Qt::AlignTop);
+    across->addStretch(1);
+
+    rows->addSpacing(16);
+    rows->addWidget(
+        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG));
+    rows->addStretch(1);
+}
 
 QFrame* Orvanti::_build_settings_frame() {
-    return _make_panel();
+    // Read once, here: the full-size image is dropped as soon as it is scaled.
+    about_photo = QPixmap::fromImage(load_about_photo(resource_path(QStringLiteral("moi.png"))));
+    QFrame* panel = _make_panel();
+    lay_out_about_panel(panel, about_photo);
+    return panel;
 }

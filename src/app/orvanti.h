@@ -4,6 +4,7 @@
 // its fields live in its own block below.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -85,6 +86,8 @@ public:
     // ---- Volume and length panels (src/convert/unit_panel.cpp) ----------------
 
     // ---- About panel (src/about/) ----------------------------------------------
+    // The photo as shown, read and scaled once at start-up; null when there is none.
+    QPixmap about_photo;
 
 private:
     // ---- Navigation ------------------------------------------------------------

@@ -6,7 +6,12 @@
 // Full path of a resource file; never checks that the file exists.
 QString resource_path(const QString& name);
 
+// The installed data directory as the install rules lay it out, relative to the
+// installed program's directory ("../share/orvanti" for the usual prefix layout),
+// or absolute when the build was configured with absolute install directories.
+QString installed_data_dir();
+
 // The directory resource_path() uses for a program living in `executable_dir`:
-// <prefix>/share/orvanti when the program is installed as <prefix>/bin/orvanti
-// and that directory exists, else `executable_dir` itself.
+// the installed data directory when it exists there, else `executable_dir` itself
+// (a program run from the build tree, with its resources copied beside it).
 QString resource_dir_for(const QString& executable_dir);

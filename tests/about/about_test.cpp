@@ -1,0 +1,304 @@
+// The about panel: scaling and reading the photo, where the panel puts things, and
+// the window's panel with whatever lies at resource_path("moi.png").
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "about/about_panel.h"
+#include "about/about_photo.h"
+#include "app/app_info.h"
+#include "app/orvanti.h"
+#include "app/palette.h"
+#include "app/resources.h"
+#include "widget_test_support.h"
+
+namespace {
+
+using widget_test::pixel;
+using widget_test::snapshot;
+
+// An image whose every pixel tells where it lies, so a wrong pick shows.
+QImage coordinates_image(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x % 256, y % 256, (x / 256) * 16 + y / 256, 255));
+    return image;
+}
+
+// Pixels of `scaled` that are not pixel (factor x, factor y) of `full`.
+int misplaced_pixels(const QImage& full, const QImage& scaled, int factor) {
+    int wrong = 0;
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x)
+            wrong += scaled.pixel(x, y) != full.pixel(factor * x, factor * y);
+    return wrong;
+}
+
+QByteArray png_bytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// --- Scaling ---------------------------------------------------------------------------
+
+TEST(PhotoScale, TheWidthDecidesTheFactorAndEveryFactorthPixelIsKept) {
+    struct Case {
+        QSize file;
+        int factor;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {{139, 90}, 1, {139, 90}}, {{279, 500}, 1, {279, 500}}, {{280, 301}, 2, {140, 151}},
+        {{419, 40}, 2, {210, 20}}, {{420, 7}, 3, {140, 3}},     {{1000, 750}, 7, {143, 108}},
+        {{1000, 1}, 7, {143, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file.width() << "x" << c.file.height());
+        const QImage full = coordinates_image(c.file.width(), c.file.height());
+        EXPECT_EQ(photo_scale_factor(full.width()), c.factor);
+        const QImage scaled = subsample(full, photo_scale_factor(full.width()));
+        EXPECT_EQ(scaled.size(), c.shown);
+        EXPECT_EQ(misplaced_pixels(full, scaled, c.factor), 0);
+    }
+}
+
+TEST(PhotoScale, KeepsTheFormatAndColoursOfAnyImage) {
+    const QImage::Format formats[] = {QImage::Format_Indexed8, QImage::Format_Grayscale8,
+                                      QImage::Format_Mono,     QImage::Format_RGB888,
+                                      QImage::Format_RGBA64,   QImage::Format_RGB16};
+    for (QImage::Format format : formats) {
+        SCOPED_TRACE(testing::Message() << "format " << int(format));
+        const QImage full = coordinates_image(300, 200).convertToFormat(format);
+        const QImage scaled = subsample(full, 3);
+        EXPECT_EQ(scaled.format(), format);
+        EXPECT_EQ(scaled.size(), QSize(100, 67));
+        EXPECT_EQ(misplaced_pixels(full, scaled, 3), 0);
+    }
+}
+
+// --- Reading the file --------------------------------------------------------------------
+
+TEST(PhotoFile, AnythingButAReadableImageGivesNoPhoto) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("moi.png");
+    const QByteArray png = png_bytes(coordinates_image(300, 200));
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"a directory", [&] { ASSERT_TRUE(QDir().mkpath(path)); }},
+        {"a text file", [&] { write_file(path, "ceci n'est pas une photo\n"); }},
+        {"an empty file", [&] { write_file(path, {}); }},
+        {"a cut-off PNG", [&] { write_file(path, png.left(png.size() / 2)); }},
+        {"a PNG header only", [&] { write_file(path, png.left(33)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        c.make();
+        EXPECT_TRUE(load_about_photo(path).isNull());
+    }
+}
+
+TEST(PhotoFile, APhotoIsReadAndScaled) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("moi.png");
+    const QImage full = coordinates_image(1000, 750);
+    write_file(path, png_bytes(full));
+    const QImage photo = load_about_photo(path);
+    ASSERT_EQ(photo.size(), QSize(143, 108));
+    EXPECT_EQ(misplaced_pixels(full, photo, 7), 0);
+}
+
+// --- The panel's layout ------------------------------------------------------------------
+
+class AboutPanelTest : public testing::Test {
+protected:
+    // Lays the panel out in a shown window, as show_frame would.
+    void build(const QPixmap& photo) {
+        host.resize(520, 400);
+        auto* margins = new QVBoxLayout(&host);
+        margins->setContentsMargins(10, 10, 10, 10);
+        panel = new QFrame(&host);
+        margins->addWidget(panel);
+        lay_out_about_panel(panel, photo);
+        host.show();
+        QApplication::processEvents();
+    }
+    QLabel* label(const char* name) const { return panel->findChild<QLabel*>(QLatin1String(name)); }
+    // A label's rectangle in the panel's coordinates.
+    QRect place(const char* name) const {
+        QLabel* found = label(name);
+        return {found->mapTo(panel, QPoint(0, 0)), found->size()};
+    }
+
+    QWidget host;
+    QFrame* panel = nullptr;
+};
+
+TEST_F(AboutPanelTest, TheTextsAsShownSelectableAndInTheirFonts) {
+    build({});
+    struct Case {
+        const char* name;
+        QString text;
+        int points;
+        bool bold;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"about_name", QString::fromUtf8(APP_NAME), 16, true, QColor(FG)},
+        {"about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10, false, QColor("#555555")},
+        {"about_modes",
+         "Modes disponibles : Standard, Scientifique, Graphique, Programmeur, Calcul de la "
+         "date.\nConvertisseurs : Devise, Volume, Longueur.",
+         10, false, QColor(FG)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel* text = label(c.name);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), c.text);
+        EXPECT_EQ(text->font().family(), QString::fromLatin1(FONT_MAIN));
+        EXPECT_EQ(text->font().pointSize(), c.points);
+        EXPECT_EQ(text->font().bold(), c.bold);
+        EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_TRUE(text->accessibleName().isEmpty());
+        // Glyphs cover whole pixels here and there, so the darkest one is the text colour.
+        EXPECT_EQ(widget_test::darkest_pixel(text, text->rect()), c.colour);
+    }
+}
+
+TEST_F(AboutPanelTest, WithoutAPhotoTheTextStartsAtTheLeftEdge) {
+    build({});
+    EXPECT_EQ(label("about_photo"), nullptr);
+    EXPECT_EQ(place("about_name").topLeft(), QPoint(0, 0));
+    EXPECT_EQ(place("about_copyright").left(), 0);
+    EXPECT_EQ(place("about_copyright").top(), place("about_name").bottom() + 1 + 4);
+    EXPECT_EQ(place("about_modes").left(), 0);
+    EXPECT_EQ(place("about_modes").top(), place("about_copyright").bottom() + 1 + 16);
+}
+
+TEST_F(AboutPanelTest, APhotoSitsLeftInAGrooveWithTheTextBesideIt) {
+    build(QPixmap::fromImage(subsample(coordinates_image(1000, 750), 7)));
+    QLabel* photo = label("about_photo");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->pixmap().size(), QSize(143, 108));
+    EXPECT_EQ(photo->frameWidth(), 2);
+    EXPECT_EQ(place("about_photo"), QRect(0, 0, 143 + 4, 108 + 4));
+    EXPECT_EQ(place("about_name").topLeft(), QPoint(place("about_photo").right() + 1 + 14, 0));
+    EXPECT_EQ(place("about_modes").topLeft(), QPoint(0, place("about_photo").bottom() + 1 + 16));
+    EXPECT_FALSE(photo->accessibleDescription().isEmpty());
+    EXPECT_TRUE(photo->accessibleName().isEmpty());
+
+    // A groove: a dark line outside a light one at the top and left, the other way
+    // round at the bottom and right; the photo itself inside.
+    const int middle = photo->height() / 2;
+    const int bg = QColor(BG).lightness();
+    EXPECT_LT(pixel(photo, 0, middle).lightness(), bg);
+    EXPECT_GT(pixel(photo, 1, middle).lightness(), bg);
+    EXPECT_LT(pixel(photo, -2, middle).lightness(), bg);
+    EXPECT_GT(pixel(photo, -1, middle).lightness(), bg);
+    EXPECT_EQ(pixel(photo, 2, 2), QColor(qRgb(0, 0, 0)));  // pixel (0, 0) of the file
+    EXPECT_EQ(pixel(photo, 3, 2), QColor(qRgb(7, 0, 0)));  // pixel (7, 0)
+    EXPECT_EQ(pixel(photo, 2, 3), QColor(qRgb(0, 7, 0)));  // pixel (0, 7)
+}
+
+TEST_F(AboutPanelTest, ATallPhotoKeepsTheTextAtItsTop) {
+    build(QPixmap::fromImage(coordinates_image(100, 300)));
+    EXPECT_EQ(place("about_photo").topLeft(), QPoint(0, 0));
+    EXPECT_EQ(place("about_name").top(), 0);
+}
+
+TEST_F(AboutPanelTest, AFlatPhotoIsCentredOnTheText) {
+    build(QPixmap::fromImage(coordinates_image(100, 4)));
+    const QRect photo = place("about_photo");
+    const int text_bottom = place("about_copyright").bottom();
+    EXPECT_EQ(place("about_name").top(), 0);
+    EXPECT_NEAR(photo.center().y(), text_bottom / 2, 1);
+}
+
+// --- The window's panel, with what lies beside the test program --------------------------
+
+class SettingsPanelTest : public testing::Test {
+protected:
+    void TearDown() override { remove_photo(); }
+
+    static QString photo_path() { return resource_path("moi.png"); }
+    static void remove_photo() {
+        QFile::remove(photo_path());
+        QDir().rmdir(photo_path());
+    }
+};
+
+// One test, not several: the cases share the file beside the test program.
+TEST_F(SettingsPanelTest, ShowsThePhotoOnlyWhenItCanBeRead) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        QSize shown;  // 0 x 0: no photo
+    };
+    const Case cases[] = {
+        {"missing", [] {}, {0, 0}},
+        {"a text file", [] { write_file(photo_path(), "ceci n'est pas une photo\n"); }, {0, 0}},
+        {"a directory", [] { ASSERT_TRUE(QDir().mkpath(photo_path())); }, {0, 0}},
+        {"1000 x 750",
+         [] { write_file(photo_path(), png_bytes(coordinates_image(1000, 750))); },
+         {143, 108}},
+        {"our photo",
+         [] { ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/moi.png", photo_path())); },
+         {140, 170}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_photo();
+        c.make();
+        const int windows = QApplication::topLevelWidgets().size();
+        Orvanti window;
+        window.show();
+        QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);
+        ASSERT_EQ(window.shown_panel(), "settings");
+        QFrame* panel = window.frame("settings");
+        auto* photo = panel->findChild<QLabel*>("about_photo");
+        EXPECT_EQ(window.about_photo.size(), c.shown);
+        EXPECT_EQ(photo != nullptr, !c.shown.isEmpty());
+        if (photo != nullptr) {
+            EXPECT_EQ(photo->pixmap().size(), c.shown);
+        }
+        // No message of any kind: the window is the only new top-level widget.
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows + 1);
+        // The rest of the panel is bare background.
+        EXPECT_EQ(pixel(panel, -1, -1), QColor(BG));
+
+        // Choosing "Parametres" again changes nothing.
+        const QImage before = snapshot(panel);
+        QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);
+        window.show_frame("standard");
+        window.show_frame("settings");
+        EXPECT_EQ(snapshot(panel), before);
+    }
+}
+
+}  // namespace
