@@ -9,6 +9,7 @@ packages=(
   libgmp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file xvfb x11-utils
 )
 
 missing=()

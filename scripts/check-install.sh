@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Checks what Orvanti installs, from a configured and built build directory:
+#   1. `cmake --install` into a temporary prefix gives exactly the expected tree;
+#   2. the desktop entry and the AppStream metainfo pass their validators;
+#   3. the installed program finds its data directory (its window gets the icon);
+#   4. CPack builds a .deb whose Depends were read off the binary.
+# Usage: scripts/check-install.sh [build-dir]   (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build/release}")
+[ -x "$build/orvanti" ] || { echo "no program in $build: build it first" >&2; exit 1; }
+
+for tool in desktop-file-validate appstreamcli Xvfb xprop xwininfo dpkg-shlibdeps cpack file; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# --- 1. The installed tree ------------------------------------------------------------
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+expected=(
+  bin/orvanti
+  share/applications/orvanti.desktop
+  share/metainfo/org.orvanti.Orvanti.metainfo.xml
+  share/orvanti/icone.ico
+  share/orvanti/moi.png
+)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/orvanti.png")
+done
+actual=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$actual" != "$wanted" ]; then
+  fail "installed tree differs from the expected one:"
+  diff <(echo "$wanted") <(echo "$actual") >&2 || true
+fi
+[ -x "$prefix/bin/orvanti" ] || fail "bin/orvanti is not executable"
+for size in "${sizes[@]}"; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/orvanti.png"
+  kind=$(file -b "$icon")
+  [[ "$kind" == "PNG image data, $size x $size,"* ]] || fail "$icon is not a $size px PNG: $kind"
+done
+cmp -s resources/moi.png "$prefix/share/orvanti/moi.png" || fail "share/orvanti/moi.png differs"
+cmp -s resources/icone.ico "$prefix/share/orvanti/icone.ico" || fail "share/orvanti/icone.ico differs"
+
+# --- 2. Validators --------------------------------------------------------------------
+desktop="$prefix/share/applications/orvanti.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects orvanti.desktop"
+for entry in 'Name=Orvanti' 'Icon=orvanti' 'Exec=orvanti' 'Categories=Utility;Calculator;'; do
+  grep -qxF "$entry" "$desktop" || fail "orvanti.desktop lacks $entry"
+done
+report=$(appstreamcli validate --no-net "$prefix/share/metainfo/org.orvanti.Orvanti.metainfo.xml" 2>&1) \
+  || fail "appstreamcli rejects the metainfo: $report"
+
+# --- 3. The installed program finds its data ------------------------------------------
+# Run from the temporary prefix, it must read the icon from <prefix>/share/orvanti:
+# the window then carries it (_NET_WM_ICON), which it cannot get any other way.
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+"$prefix/bin/orvanti" >"$work/orvanti.log" 2>&1 &
+program=$!
+icon=""
+for _ in $(seq 100); do
+  # No window manager runs, so the program's window is a child of the root window.
+  window=$(xwininfo -root -children 2>/dev/null | awk '/"Orvanti/ {print $1; exit}' || true)
+  if [ -n "$window" ]; then
+    icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -c 200 || true)
+    case "$icon" in *"Icon ("*) break ;; esac
+  fi
+  sleep 0.1
+done
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+case "$icon" in
+  *"Icon ("*) ;;
+  *) fail "the installed program shows no window icon: it did not find share/orvanti"
+     cat "$work/orvanti.log" >&2 ;;
+esac
+
+# --- 4. The Debian package -------------------------------------------------------------
+report=$(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" 2>&1) \
+  || fail "cpack could not build the package: $report"
+deb=$(find "$work/package" -maxdepth 1 -name 'orvanti_*.deb' | head -1)
+if [ -n "$deb" ]; then
+  depends=$(dpkg-deb --field "$deb" Depends)
+  for lib in libqt6widgets6 libqt6gui6 libgmp libstdc++6 qt6-qpa-plugins; do
+    grep -q "$lib" <<<"$depends" || fail "the package's Depends lack $lib: $depends"
+  done
+  description=$(dpkg-deb --field "$deb" Description)
+  grep -q "calculatrice" <<<"$description" || fail "the package has no French description"
+  contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)
+  [ "$contents" = "$wanted" ] || { fail "the package holds other files than the install:"; \
+    diff <(echo "$wanted") <(echo "$contents") >&2 || true; }
+else
+  fail "cpack made no orvanti_*.deb"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) of the install failed" >&2
+  exit 1
+fi
+echo "install checks passed"
