@@ -27,7 +27,11 @@ using widget_test::Sequence;
 
 class StandardPanelTest : public testing::Test {
 protected:
-    void SetUp() override { window.show(); }
+    void SetUp() override {
+        window.show();
+        // Pointer moves reach an exposed window only.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
 
     QWidget* panel() { return window.frame("standard"); }
     QLineEdit* display() { return display_of(panel()); }
