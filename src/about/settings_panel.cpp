@@ -77,8 +77,12 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
     across->addStretch(1);
 
     rows->addSpacing(16);
-    rows->addWidget(
-        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG));
+    QLabel* modes =
+        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG);
+    // The first line is wider than the content area of a window at its usual size:
+    // wrapped, it stays readable instead of being cut off.
+    modes->setWordWrap(true);
+    rows->addWidget(modes);
     rows->addStretch(1);
 }
 

@@ -191,6 +191,27 @@ TEST_F(AboutPanelTest, TheTextsAsShownSelectableAndInTheirFonts) {
     }
 }
 
+TEST_F(AboutPanelTest, TheModesWrapOnlyWhenThePanelIsTooNarrow) {
+    build({});
+    QLabel* modes = label("about_modes");
+    const int line = modes->fontMetrics().lineSpacing();
+    for (int width : {300, 520, 1200}) {
+        SCOPED_TRACE(width);
+        host.resize(width, 400);
+        QApplication::processEvents();
+        // All of the text shows, however narrow the panel...
+        EXPECT_GE(modes->height(), modes->heightForWidth(modes->width()));
+        const int widest = modes->fontMetrics().horizontalAdvance(
+            "Modes disponibles : Standard, Scientifique, Graphique, Programmeur, Calcul de la "
+            "date.");
+        // ...on its two lines when there is room for them.
+        if (modes->width() > widest)
+            EXPECT_LT(modes->heightForWidth(modes->width()), 3 * line);
+        else
+            EXPECT_GE(modes->heightForWidth(modes->width()), 3 * line);
+    }
+}
+
 TEST_F(AboutPanelTest, WithoutAPhotoTheTextStartsAtTheLeftEdge) {
     build({});
     EXPECT_EQ(label("about_photo"), nullptr);
