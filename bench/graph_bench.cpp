@@ -1,0 +1,100 @@
+// A whole plot on the real window (offscreen platform): draw_graph from
+// clearing the canvas to its items, without the repaint; the sampling alone;
+// and texts that would freeze the window if a plot were not bounded.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+
+#include "app/orvanti.h"
+#include "graph/graph_canvas.h"
+#include "graph/plot.h"
+
+namespace {
+
+// `unit` repeated until the text holds at least `bytes`, then `tail`.
+std::string repeated(const std::string& unit, std::size_t bytes, const std::string& tail) {
+    std::string text;
+    while (text.size() < bytes) text += unit;
+    return text + tail;
+}
+
+// draw_graph for `text` on the shown Graphing panel. Each iteration clears the
+// canvas, reads its size, samples, and leaves two axes and a curve or message.
+void BM_DrawGraph(benchmark::State& state, const std::string& text) {
+    Orvanti window;
+    window.show();
+    window.show_frame("graphing");
+    QApplication::processEvents();
+    window.graph_expr.set(QString::fromStdString(text));
+    for (auto _ : state) {
+        window.draw_graph();
+        benchmark::DoNotOptimize(window.graph_canvas->items().data());
+    }
+    state.counters["items"] = static_cast<double>(window.graph_canvas->items().size());
+}
+
+// The 401 evaluations and the mapping to canvas points, without widgets.
+void BM_PlotPoints(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(graph::plot_points(text, graph::Size{480, 360}).data());
+    }
+}
+
+const std::string SIN_X_SQUARED = "sin(x)*x^2";
+// Powers no double can hold, and an integer too large to compute.
+const std::string HUGE_FACTOR = "x*10**4000";
+const std::string TOWER = "9**9**9+x";
+// Expensive integer work that does not depend on x: 4 KB and 100 KB of it.
+const std::string INTEGER_WORK_4K = repeated("3**80000%3**26400+", 4000, "x");
+const std::string INTEGER_WORK_100K = repeated("3**80000%3**26400+", 100'000, "x");
+// 100 KB of cheap double work that does depend on x.
+const std::string SUM_100K = repeated("sin(x)*x^2+", 100'000, "x");
+
+// A key typed at the end of a 100 KB text in the f(x) entry, then Backspace,
+// each followed by its repaint: the entry stays usable with such a text.
+void BM_TypeIntoLongText(benchmark::State& state) {
+    Orvanti window;
+    window.show();
+    window.show_frame("graphing");
+    auto* entry = window.frame("graphing")->findChild<QLineEdit*>();
+    window.graph_expr.set(QString::fromStdString(SUM_100K));
+    entry->setFocus();
+    entry->end(false);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(entry, Qt::Key_Plus);
+        QApplication::processEvents();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_DrawGraph, sin_x_times_x_squared, SIN_X_SQUARED)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlotPoints, sin_x_times_x_squared, SIN_X_SQUARED)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawGraph, huge_factor, HUGE_FACTOR)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGraph, tower, TOWER)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawGraph, integer_work_4k, INTEGER_WORK_4K)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_DrawGraph, integer_work_100k, INTEGER_WORK_100K)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.01);
+BENCHMARK_CAPTURE(BM_DrawGraph, sum_100k, SUM_100K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeIntoLongText)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
