@@ -98,8 +98,8 @@ TEST_F(GraphPanelTest, PlottingAgainStartsFromAClearedCanvas) {
     EXPECT_EQ(items(), first);
 }
 
-// Typing and Return do not plot; "Tracer" shows the message for a text that is no function,
-// leaving the text as typed.
+// Typing and Return do not plot (nor reach the calculator); "Tracer" shows the message for a text
+// that is no function, leaving the text as typed.
 TEST_F(GraphPanelTest, InvalidTextShowsTheMessage) {
     open_panel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
@@ -109,6 +109,7 @@ TEST_F(GraphPanelTest, InvalidTextShowsTheMessage) {
     QTest::keyClick(entry(), Qt::Key_Return);
     EXPECT_EQ(window.graph_expr.get(), "sin(x");
     EXPECT_EQ(items(), sine);
+    EXPECT_EQ(window.display_var.get(), "0");  // the keys were not the calculator's
 
     plot();
     const double w = window.graph_canvas->width();
