@@ -78,8 +78,22 @@ public:
     GraphCanvas* graph_canvas = nullptr;
 
     // ---- Programmer panel (src/tools/programmer_panel.cpp) --------------------
+    // Shows prog_decimal in the three rows, or "Erreur" in all three. Runs
+    // whenever the text changes, however it changed (typing, paste, drop).
+    void update_programmer();
+
+    BoundText prog_decimal{QStringLiteral("0")};
+    // The value labels by base name: "Binaire", "Octal", "Hexadecimal", in this order.
+    std::vector<std::pair<QString, QLabel*>> prog_labels;
 
     // ---- Date difference panel (src/tools/date_panel.cpp) ---------------------
+    // The command of "Calculer la difference": sets date_result from the two dates.
+    void compute_date_diff();
+
+    // Both start as the date of start-up (dd/mm/yyyy), set by the builder.
+    BoundText date_start;
+    BoundText date_end;
+    BoundText date_result;
 
     // ---- Currency panel (src/convert/currency_panel.cpp) ----------------------
 

@@ -1,8 +1,81 @@
-// The date difference panel (still empty).
+// The date difference panel: the signed number of days between two typed dates.
+#include <QBoxLayout>
+#include <QDate>
+#include <QFont>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "app/orvanti.h"
+#include "app/palette.h"
+#include "tools/date_text.h"
+
+namespace {
+
+// Far more than any date needs. A longer paste keeps its first characters and is
+// no date; a QLineEdit slows down steeply with length (a 1 MB text takes a second).
+constexpr int MAX_ENTRY_LENGTH = 100;
+
+QLabel* add_caption(QWidget* panel, QBoxLayout* column, const QString& text) {
+    auto* caption = new QLabel(text, panel);
+    caption->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11));
+    column->addWidget(caption);
+    column->addSpacing(4);
+    return caption;
+}
+
+QLineEdit* add_date_entry(QWidget* panel, QBoxLayout* column, BoundText& text,
+                          const QString& name) {
+    auto* entry = new QLineEdit(panel);
+    entry->setObjectName(QStringLiteral("date_entry"));
+    entry->setAccessibleName(name);
+    entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 12));
+    entry->setMaxLength(MAX_ENTRY_LENGTH);
+    text.bind(entry);
+    column->addWidget(entry);
+    column->addSpacing(10);
+    return entry;
+}
+
+}  // namespace
 
 QFrame* Orvanti::_build_date_frame() {
-    return _make_panel();
+    QFrame* panel = _make_panel();
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Read once for both entries, so that they agree even across midnight.
+    const QString today = date_to_text(QDate::currentDate());
+    date_start.set(today);
+    date_end.set(today);
+
+    add_caption(panel, column, QStringLiteral("Date de depart (jj/mm/aaaa) :"));
+    add_date_entry(panel, column, date_start, QStringLiteral("Date de depart"));
+    add_caption(panel, column, QStringLiteral("Date de fin (jj/mm/aaaa) :"));
+    add_date_entry(panel, column, date_end, QStringLiteral("Date de fin"));
+
+    auto* button = new QPushButton(QStringLiteral("Calculer la difference"), panel);
+    button->setObjectName(QStringLiteral("date_button"));
+    button->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11, QFont::Bold));
+    connect(button, &QPushButton::clicked, this, &Orvanti::compute_date_diff);
+    column->addSpacing(4);
+    column->addWidget(button);
+    column->addSpacing(10);
+
+    auto* result = new QLabel(panel);
+    result->setObjectName(QStringLiteral("date_result"));
+    result->setAccessibleDescription(QStringLiteral("Resultat"));
+    result->setFont(QFont(QString::fromLatin1(FONT_MAIN), 13, QFont::Bold));
+    result->setTextFormat(Qt::PlainText);
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    date_result.bind(result);
+    column->addWidget(result);
+    column->addStretch(1);
+    return panel;
+}
+
+void Orvanti::compute_date_diff() {
+    date_result.set(date_difference_text(date_start.get(), date_end.get()));
 }

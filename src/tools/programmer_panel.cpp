@@ -1,8 +1,157 @@
-// The Programmer panel (still empty).
+// The Programmer panel: a decimal integer typed in the entry, shown in
+// binary, octal and hexadecimal as it is typed.
+#include <QBoxLayout>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
 
 #include "app/orvanti.h"
+#include "app/palette.h"
+#include "tools/integer_text.h"
+
+namespace {
+
+struct BaseRow {
+    const char* name;
+    int base;
+};
+// The rows in display order; prog_labels follows it.
+constexpr BaseRow BASE_ROWS[] = {{"Binaire", 2}, {"Octal", 8}, {"Hexadecimal", 16}};
+
+// The longest text the entry holds: the longest number (4300 digits with "_"
+// between each two, and a sign) with room for white space around it. A longer
+// paste keeps its first characters and reads as "Erreur"; a QLineEdit slows
+// down steeply with length (a 1 MB text takes a second to paste and to draw).
+constexpr int MAX_ENTRY_LENGTH = 10000;
+
+// A selectable value label that knows its size from its length: its texts are
+// ASCII in a fixed-pitch font. QLabel would lay a selectable text out several
+// times over to find its size, about 10 ms for 14,285 digits, at every refresh.
+class ValueLabel : public QLabel {
+public:
+    ValueLabel(const QFont& font, const QString& base_name, QWidget* parent) : QLabel(parent) {
+        setObjectName(QStringLiteral("prog_value"));
+        setAccessibleDescription(base_name);
+        setFont(font);
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setText(QStringLiteral("0"));
+        line_height_ = QLabel::sizeHint().height();  // one short line: cheap
+        if (QFontInfo(font).fixedPitch())
+            advance_ = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    }
+
+    QSize sizeHint() const override {
+        if (advance_ <= 0) return QLabel::sizeHint();  // a proportional fallback font
+        const QMargins margins = contentsMargins();
+        const int width =
+            static_cast<int>(std::ceil(advance_ * static_cast<double>(text().size())));
+        return {width + margins.left() + margins.right() + 2 * margin(), line_height_};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int line_height_ = 0;
+    qreal advance_ = 0;
+};
+
+// The scroll area a value label lies in (through its viewport).
+QScrollArea* area_of(QLabel* value) {
+    return static_cast<QScrollArea*>(value->parentWidget()->parentWidget());
+}
+
+// A row is one line high, plus its scroll bar under the whole line while the
+// value is wider than the row. Set at once on each refresh, so that no frame
+// shows a bar-high row without its bar; and again when the row is resized.
+void fit_row(QLabel* value) {
+    QScrollArea* area = area_of(value);
+    const QSize line = value->sizeHint();
+    const bool scrolls = line.width() > area->width();
+    area->setFixedHeight(line.height() +
+                         (scrolls ? area->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+// A value on one line that scrolls sideways when it is longer than its row:
+// 4300 digits give 14,285 binary ones, which must never widen the window.
+QScrollArea* scroll_sideways(QWidget* parent, QLabel* value) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("prog_value_area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(value);
+    fit_row(value);
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area,
+                     [value] { fit_row(value); });
+    return area;
+}
+
+}  // namespace
 
 QFrame* Orvanti::_build_programmer_frame() {
-    return _make_panel();
+    QFrame* panel = _make_panel();
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* caption = new QLabel(QStringLiteral("Valeur decimale :"), panel);
+    caption->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11));
+    column->addWidget(caption);
+    column->addSpacing(4);
+
+    auto* entry = new QLineEdit(panel);
+    entry->setObjectName(QStringLiteral("prog_entry"));
+    entry->setAccessibleName(QStringLiteral("Valeur decimale"));
+    entry->setFont(QFont(QString::fromLatin1(FONT_MONO), 16));
+    entry->setMaxLength(MAX_ENTRY_LENGTH);
+    prog_decimal.bind(entry);
+    column->addWidget(entry);
+    column->addSpacing(12);
+
+    const QFont heading_font(QString::fromLatin1(FONT_MAIN), 10);
+    const int heading_width = QFontMetrics(heading_font).horizontalAdvance(QLatin1Char('0')) * 14;
+    const QFont value_font(QString::fromLatin1(FONT_MONO), 13);
+    for (const BaseRow& row : BASE_ROWS) {
+        const QString name = QString::fromLatin1(row.name);
+        auto* heading = new QLabel(name + QStringLiteral(" :"), panel);
+        heading->setObjectName(QStringLiteral("prog_heading"));
+        heading->setFont(heading_font);
+        heading->setFixedWidth(heading_width);
+        auto* value = new ValueLabel(value_font, name, panel);
+        // Level with the value's line, also when a scroll bar makes the row taller.
+        heading->setFixedHeight(value->sizeHint().height());
+
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        line->addWidget(heading, 0, Qt::AlignTop);
+        line->addWidget(scroll_sideways(panel, value), 1);
+        column->addSpacing(4);
+        column->addLayout(line);
+        column->addSpacing(4);
+        prog_labels.emplace_back(name, value);
+    }
+    column->addStretch(1);
+
+    // Every change of the text, typed, pasted or dropped, so the rows never show
+    // the value of a text that is no longer there.
+    connect(&prog_decimal, &BoundText::changed, this, &Orvanti::update_programmer);
+    update_programmer();
+    return panel;
+}
+
+void Orvanti::update_programmer() {
+    const std::optional<mpz_class> value = read_integer_text(prog_decimal.get());
+    for (std::size_t i = 0; i < prog_labels.size(); ++i) {
+        QLabel* label = prog_labels[i].second;
+        label->setText(value ? integer_form(*value, BASE_ROWS[i].base) : QStringLiteral("Erreur"));
+        fit_row(label);
+    }
 }
