@@ -5,7 +5,8 @@
 # never needs ImageMagick; run this only to redraw them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v convert >/dev/null || { echo "ImageMagick's convert is needed" >&2; exit 1; }
+convert -version 2>/dev/null | grep -q ImageMagick \
+  || { echo "ImageMagick's convert is needed (apt-get install imagemagick)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
