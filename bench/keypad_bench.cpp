@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -58,18 +57,17 @@ void BM_ClickEqualsToDisplay(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickEqualsToDisplay)->Unit(benchmark::kMicrosecond);
 
-// The pointer entering and leaving a key: two face changes (property, repolish, repaint).
+// The pointer entering and leaving a key: two face changes (the sheet's :hover) and
+// their repaints.
 void BM_HoverKey(benchmark::State& state) {
     Orvanti window;
     window.show();
-    QApplication::processEvents();
+    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not exposed");
     QPushButton* clear = key(window, "standard", "C");
     for (auto _ : state) {
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(clear, &enter);
+        QTest::mouseMove(clear);
         QApplication::processEvents();
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(clear, &leave);
+        QTest::mouseMove(clear->parentWidget(), QPoint(0, 0));
         QApplication::processEvents();
     }
 }
@@ -94,10 +92,9 @@ void BM_FactorialKey(benchmark::State& state, bool painted) {
     for (auto _ : state) {
         window.expression = "1558";
         window.apply_function("fact");
-        if (!painted) continue;
-        QApplication::processEvents();
+        if (painted) QApplication::processEvents();
         window.clear_all();  // so that each pass really changes the text
-        QApplication::processEvents();
+        if (painted) QApplication::processEvents();
     }
 }
 BENCHMARK_CAPTURE(BM_FactorialKey, ToDisplay, false)->Unit(benchmark::kMicrosecond);
@@ -106,6 +103,7 @@ BENCHMARK_CAPTURE(BM_FactorialKey, ToPaintedDisplay, true)->Unit(benchmark::kMic
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Measured without a display unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything (Release: library, program, tests, benchmarks) and runs every test.
 # With --asan, the same under AddressSanitizer and UndefinedBehaviorSanitizer.
+# ORVANTI_WERROR=1 (set by CI) turns every compiler warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 preset=release
 [ "${1:-}" = "--asan" ] && preset=asan
-cmake --preset "$preset" >/dev/null
+werror=OFF
+[ "${ORVANTI_WERROR:-0}" = 1 ] && werror=ON
+cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >/dev/null
 cmake --build --preset "$preset"
-# Widget tests need no display.
-export QT_QPA_PLATFORM=offscreen
 ctest --preset "$preset"

@@ -64,7 +64,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* entry = static_cast<QPushButton*>(watched);
         bool over = false;
         switch (event->type()) {
             case QEvent::Enter:
@@ -73,12 +72,14 @@ protected:
             case QEvent::Leave:
                 break;
             case QEvent::MouseMove:
-                over = entry->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+                over = static_cast<QWidget*>(watched)->rect().contains(
+                    static_cast<QMouseEvent*>(event)->position().toPoint());
                 break;
             default:
-                return false;
+                return false;  // also the events of an entry being destroyed
         }
-        if (entry->property("panel_key").toString() != window_->shown_panel())
+        auto* entry = qobject_cast<QPushButton*>(watched);
+        if (entry != nullptr && entry->property("panel_key").toString() != window_->shown_panel())
             set_look(entry, over ? LOOK_HOVER : LOOK_REST);
         return false;
     }
