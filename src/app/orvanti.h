@@ -96,9 +96,22 @@ public:
     BoundText date_result;
 
     // ---- Currency panel (src/convert/currency_panel.cpp) ----------------------
+    // The command of the currency panel's "Convertir": reads the three texts below,
+    // sets currency_result to the result line or the error text.
+    void convert_currency();
+
+    BoundText currency_amount{QStringLiteral("1")};
+    BoundText currency_from{QStringLiteral("EUR")};
+    BoundText currency_to{QStringLiteral("USD")};
+    BoundText currency_result;
 
     // ---- Volume and length panels (src/convert/unit_panel.cpp) ----------------
+    // Each unit panel keeps its texts and its do_convert to itself, not in the window.
+private:
+    // A unit panel over `units_dict` (src/convert/units.h), at least two rows long.
+    QFrame* _build_unit_frame(std::span<const struct UnitFactor> units_dict);
 
+public:
     // ---- About panel (src/about/) ----------------------------------------------
     // The photo as shown, read and scaled once at start-up; null when there is none.
     QPixmap about_photo;

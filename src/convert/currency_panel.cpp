@@ -1,8 +1,33 @@
-// The currency converter panel (still empty).
+// The currency converter panel.
+#include <QFont>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include "app/orvanti.h"
+#include "app/palette.h"
+#include "convert/conversion.h"
+#include "convert/converter_form.h"
+#include "convert/units.h"
 
 QFrame* Orvanti::_build_currency_frame() {
-    return _make_panel();
+    QFrame* panel = _make_panel();
+    QPushButton* button = build_converter_form(
+        panel, QStringLiteral("Montant :"), QStringLiteral("Montant"),
+        {currency_amount, currency_from, currency_to, currency_result}, RATES_EUR_BASE, 10);
+    connect(button, &QPushButton::clicked, this, &Orvanti::convert_currency);
+
+    auto* note = new QLabel(
+        QStringLiteral("Taux indicatifs, base EUR (modifiables dans RATES_EUR_BASE)."), panel);
+    note->setObjectName(QStringLiteral("convert_note"));
+    note->setFont(QFont(QString::fromLatin1(FONT_MAIN), 8));
+    place_in_cell(static_cast<QGridLayout*>(panel->layout()), note, 5, 0, 3, 0, 0,
+                  Qt::AlignHCenter);
+    return panel;
+}
+
+void Orvanti::convert_currency() {
+    currency_result.set(convert::convert_currency_text(currency_amount.get(), currency_from.get(),
+                                                       currency_to.get()));
 }

@@ -1,8 +1,9 @@
-// The length converter panel (still empty).
+// The length converter panel.
 #include <QFrame>
 
 #include "app/orvanti.h"
+#include "convert/units.h"
 
 QFrame* Orvanti::_build_length_frame() {
-    return _make_panel();
+    return _build_unit_frame(LENGTH_TO_M);
 }

@@ -1,8 +1,9 @@
-// The volume converter panel (still empty).
+// The volume converter panel.
 #include <QFrame>
 
 #include "app/orvanti.h"
+#include "convert/units.h"
 
 QFrame* Orvanti::_build_volume_frame() {
-    return _make_panel();
+    return _build_unit_frame(VOLUME_TO_L);
 }

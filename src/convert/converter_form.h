@@ -1,0 +1,34 @@
+// The grid both kinds of converter panel are laid out on.
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "convert/units.h"
+
+class BoundText;
+class QFrame;
+class QGridLayout;
+class QPushButton;
+class QWidget;
+
+// The texts one converter panel is bound to.
+struct ConverterTexts {
+    BoundText& amount;
+    BoundText& from;
+    BoundText& to;
+    BoundText& result;
+};
+
+// Fills `panel` with the converter grid, rows 0 to 4: the amount entry after
+// `amount_label` (named `amount_name` for assistive tools), the "De :" and
+// "Vers :" lists over the names of `units`, `list_chars` characters wide, the
+// "Convertir" button (returned, for the caller's command) and the result line.
+QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
+                                  const QString& amount_name, const ConverterTexts& texts,
+                                  std::span<const UnitFactor> units, int list_chars);
+
+// Puts `widget` in `grid` with `above` and `below` pixels of free space in its cell;
+// `align` 0 stretches it across its cells.
+void place_in_cell(QGridLayout* grid, QWidget* widget, int row, int col, int colspan, int above,
+                   int below, Qt::Alignment align);
