@@ -105,6 +105,7 @@ QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
     result->setAccessibleDescription(QStringLiteral("Resultat"));
     result->setFont(main_font(14, true));
     result->setTextFormat(Qt::PlainText);
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a clipped result can be copied
     result->setAlignment(Qt::AlignCenter);
     // A result of hundreds of digits wraps at its blanks and is clipped beyond,
     // rather than widening the window past the screen.
