@@ -18,84 +18,50 @@ using widget_test::joined;
 using widget_test::pixel;
 using widget_test::Sequence;
 
-// Keys entering 10**400.
-std::vector<QString> big(std::vector<QString> then) {
-    std::vector<QString> keys = {"1", "0", "x^y", "4", "0", "0"};
-    keys.insert(keys.end(), then.begin(), then.end());
-    return keys;
-}
-
-QString shown_after(const std::vector<QString>& keys) {
-    Orvanti window;
-    window.show();
-    click_keys(window, "scientific", keys);
-    return display_of(window.frame("scientific"))->text();
-}
-
-// Each row starts from a newly opened window.
-TEST(ScientificPanel, KeySequences) {
+// The wiring of every key, on one window: each key reaches the right operation and a
+// failure shows "Erreur". The values themselves are the engine's (engine_math_test).
+TEST(ScientificPanel, EachKeyReachesItsOperation) {
     const std::vector<Sequence> sequences = {
         {{"3", "0", "sin"}, "0.5"},
-        {{"-", "3", "0", "sin"}, "-0.5"},
-        {{"3", "6", "0", "sin"}, "-0.0"},
-        {{"pi", "sin"}, "0.0548036651"},
-        {{"sin"}, "0.0"},
-        {{"cos"}, "1.0"},
         {{"9", "0", "cos"}, "0.0"},
-        {{"2", "7", "0", "cos"}, "-0.0"},
         {{"4", "5", "tan"}, "1.0"},
-        {{"9", "0", "tan"}, "1.633123935319537e+16"},
-        {{"1", "8", "0", "tan"}, "-0.0"},
-        {{"2", "7", "0", "tan"}, "5443746451065123.0"},
-        {big({}), "10**400"},
-        {big({"sin"}), "Erreur"},
-        {big({"ln"}), "921.0340371976"},
-        {big({"log"}), "400.0"},
-        {big({"sqrt"}), "Erreur"},
-        {big({"1/x"}), "0.0"},
         {{"e", "ln"}, "1.0"},
-        {{"ln"}, "Erreur"},
-        {{"-", "1", "ln"}, "Erreur"},
         {{"1", "0", "0", "0", "log"}, "3.0"},
         {{"2", "sqrt"}, "1.4142135624"},
-        {{"-", "1", "sqrt"}, "Erreur"},
-        {{"9", "sqrt", "+", "1"}, "3.0+1"},
-        {{"9", "sqrt", "+", "1", "="}, "4.0"},
-        {{"2", "+", "2", "sqrt"}, "2.0"},
         {{"3", "x^2"}, "9"},
-        {{"2", ".", "5", "x^2"}, "6.25"},
-        {{"1", "e", "2", "0", "0", "x^2"}, "Erreur"},
-        {{"1", "e", "2", "0", "0", "*", "1", "e", "2", "0", "0", "="}, "inf"},
-        {{"1", "0", "x^y", "2", "1", "5", "0", "x^2"}, "Erreur"},
         {{"3", "1/x"}, "0.3333333333"},
-        {{"0", "1/x"}, "Erreur"},
         {{"5", ".", "7", "n!"}, "120"},
-        {{"-", "0", ".", "5", "n!"}, "1"},
-        {{"n!"}, "1"},
-        {{"-", "1", "n!"}, "Erreur"},
-        {{"1", "5", "5", "9", "n!"}, "Erreur"},
-        {{"pi", "="}, "3.1415926536"},
-        {{"e", "="}, "2.7182818285"},
         {{"2", "*", "pi", "="}, "6.2831853072"},
-        {{"2", "pi", "="}, "Erreur"},
+        {{"e", "="}, "2.7182818285"},
         {{"2", "x^y", "1", "0"}, "2**10"},
         {{"2", "x^y", "1", "0", "="}, "1024"},
-        {{"1", "e", "5", "="}, "100000.0"},
         {{"(", "2", "+", "3", ")", "*", "4", "%"}, "0.2"},
         {{"9", "C"}, "0"},
-        {{"1", "/", "0", "=", "sqrt"}, "0.0"},  // after "Erreur" the expression is empty
+        {{"-", "1", "sqrt"}, "Erreur"},
+        {{"2", "pi", "="}, "Erreur"},
+        // A function's result is the new expression; typing goes on after it.
+        {{"9", "sqrt", "+", "1"}, "3.0+1"},
+        {{"9", "sqrt", "+", "1", "="}, "4.0"},
+        // An empty expression counts as 0; after "Erreur" the expression is empty.
+        {{"sin"}, "0.0"},
+        {{"1", "/", "0", "=", "sqrt"}, "0.0"},
     };
+    Orvanti window;
+    window.show();
     for (const Sequence& row : sequences) {
         SCOPED_TRACE(joined(row.keys).toStdString());
-        EXPECT_EQ(shown_after(row.keys), row.display);
+        window.clear_all();
+        click_keys(window, "scientific", row.keys);
+        EXPECT_EQ(display_of(window.frame("scientific"))->text(), row.display);
     }
 }
 
-TEST(ScientificPanel, LargestSquareAndFactorialWithText) {
-    EXPECT_EQ(shown_after({"1", "0", "x^y", "2", "1", "4", "9", "x^2"}), "1" + QString(4298, '0'));
-    const QString factorial = shown_after({"1", "5", "5", "8", "n!"});
-    EXPECT_EQ(factorial.size(), 4300);
-    EXPECT_TRUE(factorial.startsWith("242485840116987585698754931653"));
+// The largest square the display can show: 4299 digits of text in the field.
+TEST(ScientificPanel, LargestSquareShowsAllItsDigits) {
+    Orvanti window;
+    window.show();
+    click_keys(window, "scientific", {"1", "0", "x^y", "2", "1", "4", "9", "x^2"});
+    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "1" + QString(4298, '0'));
 }
 
 TEST(ScientificPanel, BackSpaceRemovesOneCharacterOfAConstant) {
