@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
@@ -31,9 +32,15 @@ constexpr BaseRow BASE_ROWS[] = {{"Binaire", 2}, {"Octal", 8}, {"Hexadecimal", 1
 // down steeply with length (a 1 MB text takes a second to paste and to draw).
 constexpr int MAX_ENTRY_LENGTH = 10000;
 
+// Height of one line of text in `font`, as a QLabel lays it out.
+int line_height(const QFont& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+}
+
 // A selectable value label that knows its size from its length: its texts are
 // ASCII in a fixed-pitch font. QLabel would lay a selectable text out several
 // times over to find its size, about 10 ms for 14,285 digits, at every refresh.
+// Measured on first use, so that building the hidden panel stays cheap.
 class ValueLabel : public QLabel {
 public:
     ValueLabel(const QFont& font, const QString& base_name, QWidget* parent) : QLabel(parent) {
@@ -43,55 +50,69 @@ public:
         setTextFormat(Qt::PlainText);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         setText(QStringLiteral("0"));
-        line_height_ = QLabel::sizeHint().height();  // one short line: cheap
-        if (QFontInfo(font).fixedPitch())
-            advance_ = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
     }
 
     QSize sizeHint() const override {
-        if (advance_ <= 0) return QLabel::sizeHint();  // a proportional fallback font
+        if (advance_ < 0) {
+            advance_ = QFontInfo(font()).fixedPitch()
+                           ? QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'))
+                           : 0;
+            line_height_ = line_height(font());
+        }
+        if (advance_ == 0) return QLabel::sizeHint();  // a proportional fallback font
         const QMargins margins = contentsMargins();
         const int width =
             static_cast<int>(std::ceil(advance_ * static_cast<double>(text().size())));
-        return {width + margins.left() + margins.right() + 2 * margin(), line_height_};
+        return {width + margins.left() + margins.right() + 2 * margin(),
+                line_height_ + margins.top() + margins.bottom() + 2 * margin()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
-    int line_height_ = 0;
-    qreal advance_ = 0;
+    mutable qreal advance_ = -1;
+    mutable int line_height_ = 0;
 };
 
-// The scroll area a value label lies in (through its viewport).
-QScrollArea* area_of(QLabel* value) {
-    return static_cast<QScrollArea*>(value->parentWidget()->parentWidget());
-}
-
-// A row is one line high, plus its scroll bar under the whole line while the
-// value is wider than the row. Set at once on each refresh, so that no frame
-// shows a bar-high row without its bar; and again when the row is resized.
-void fit_row(QLabel* value) {
-    QScrollArea* area = area_of(value);
-    const QSize line = value->sizeHint();
-    const bool scrolls = line.width() > area->width();
-    area->setFixedHeight(line.height() +
-                         (scrolls ? area->horizontalScrollBar()->sizeHint().height() : 0));
-}
-
 // A value on one line that scrolls sideways when it is longer than its row:
-// 4300 digits give 14,285 binary ones, which must never widen the window.
-QScrollArea* scroll_sideways(QWidget* parent, QLabel* value) {
-    auto* area = new QScrollArea(parent);
-    area->setObjectName(QStringLiteral("prog_value_area"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    area->setWidget(value);
-    fit_row(value);
-    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area,
-                     [value] { fit_row(value); });
-    return area;
+// 4300 digits give 14,285 binary ones, which must never widen the window. The
+// row is one line high, plus the scroll bar under the whole line while the
+// value is wider than the row.
+class ValueRow : public QScrollArea {
+public:
+    ValueRow(QLabel* value, QWidget* parent) : QScrollArea(parent), value_(value) {
+        setObjectName(QStringLiteral("prog_value_area"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setWidgetResizable(true);
+        setWidget(value);
+    }
+
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), row_height()}; }
+    QSize minimumSizeHint() const override {
+        return {QScrollArea::minimumSizeHint().width(), row_height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (scrolls(event->size().width()) != scrolls(event->oldSize().width())) updateGeometry();
+    }
+
+private:
+    bool scrolls(int width) const { return value_->sizeHint().width() > width; }
+    int row_height() const {
+        return value_->sizeHint().height() +
+               (scrolls(width()) ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+
+    QLabel* value_;
+};
+
+// The row a value label lies in (through the row's viewport).
+ValueRow* row_of(QLabel* value) {
+    return static_cast<ValueRow*>(value->parentWidget()->parentWidget());
 }
 
 }  // namespace
@@ -119,20 +140,21 @@ QFrame* Orvanti::_build_programmer_frame() {
     const QFont heading_font(QString::fromLatin1(FONT_MAIN), 10);
     const int heading_width = QFontMetrics(heading_font).horizontalAdvance(QLatin1Char('0')) * 14;
     const QFont value_font(QString::fromLatin1(FONT_MONO), 13);
+    const int value_height = line_height(value_font);
     for (const BaseRow& row : BASE_ROWS) {
         const QString name = QString::fromLatin1(row.name);
         auto* heading = new QLabel(name + QStringLiteral(" :"), panel);
         heading->setObjectName(QStringLiteral("prog_heading"));
         heading->setFont(heading_font);
         heading->setFixedWidth(heading_width);
-        auto* value = new ValueLabel(value_font, name, panel);
         // Level with the value's line, also when a scroll bar makes the row taller.
-        heading->setFixedHeight(value->sizeHint().height());
+        heading->setFixedHeight(value_height);
+        auto* value = new ValueLabel(value_font, name, panel);
 
         auto* line = new QHBoxLayout;
         line->setSpacing(0);
         line->addWidget(heading, 0, Qt::AlignTop);
-        line->addWidget(scroll_sideways(panel, value), 1);
+        line->addWidget(new ValueRow(value, panel), 1);
         column->addSpacing(4);
         column->addLayout(line);
         column->addSpacing(4);
@@ -152,6 +174,7 @@ void Orvanti::update_programmer() {
     for (std::size_t i = 0; i < prog_labels.size(); ++i) {
         QLabel* label = prog_labels[i].second;
         label->setText(value ? integer_form(*value, BASE_ROWS[i].base) : QStringLiteral("Erreur"));
-        fit_row(label);
+        // The row's height follows the value's length: its scroll bar comes and goes.
+        row_of(label)->updateGeometry();
     }
 }

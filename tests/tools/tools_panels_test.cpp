@@ -189,6 +189,29 @@ TEST_F(ToolPanels, LongestValueScrollsInsideItsRowAndNeverWidensTheWindow) {
     EXPECT_EQ(window.size(), size);
 }
 
+TEST_F(ToolPanels, ARowTakesItsScrollBarOnlyWhileTheWindowIsTooNarrow) {
+    show("programmer");
+    paste(decimal_entry(), "1" + QString(24, '0'));  // 83 binary digits, some 850 px
+    QApplication::processEvents();
+    QLabel* binary = window.prog_labels[0].second;
+    auto* area = qobject_cast<QScrollArea*>(binary->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const int line = binary->sizeHint().height();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_GE(area->viewport()->height(), line);
+
+    window.resize(1400, window.height());
+    QApplication::processEvents();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->height(), line);
+    EXPECT_EQ(binary->width(), area->width());
+
+    window.resize(560, window.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_GE(area->viewport()->height(), line);
+}
+
 TEST_F(ToolPanels, PastingAMegabyteFailsAtOnce) {
     show("programmer");
     QLineEdit* field = decimal_entry();
