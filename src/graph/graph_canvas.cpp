@@ -15,6 +15,7 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void GraphCanvas::delete_all() {
+    ++clears_;
     if (items_.empty()) return;
     items_.clear();
     update();

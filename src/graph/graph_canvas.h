@@ -25,8 +25,9 @@ public:
 
     explicit GraphCanvas(QWidget* parent = nullptr);
 
-    // Removes every item.
+    // Removes every item. Each plot starts so: clears() counts the plots drawn.
     void delete_all();
+    int clears() const { return clears_; }
     void create_line(QPointF from, QPointF to, const QColor& colour);
     // Straight segments joining the points in order.
     void create_polyline(QPolygonF points, const QColor& colour, double width);
@@ -40,4 +41,5 @@ protected:
 
 private:
     std::vector<Item> items_;
+    int clears_ = 0;
 };

@@ -2,7 +2,6 @@
 // switching, the icon, and the routing of key presses to the engine.
 #include <gtest/gtest.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
@@ -15,6 +14,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/resources.h"
+#include "graph/graph_canvas.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -42,16 +42,6 @@ QColor bottom_right_edge_of_entry(QPushButton* entry) {
 // padding (4 + 1 + 10 px across, 1 + 1 + 5 px down), where only glyphs and face are.
 QColor darkest_text_pixel_of_entry(QPushButton* entry) {
     return darkest_pixel(entry, entry->rect().adjusted(15, 7, -15, -7));
-}
-
-// Single-shot timers waiting to fire with an interval of `msec`. Qt 6.4's QTimer::singleShot
-// parents each one to the event dispatcher until it fires.
-int pending_timers_of(int msec) {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    int count = 0;
-    for (QObject* timer : dispatcher->children())
-        for (const auto& info : dispatcher->registeredTimers(timer)) count += info.interval == msec;
-    return count;
 }
 
 void enter(QWidget* widget) {
@@ -219,17 +209,18 @@ TEST_F(WindowTest, ChoosingTheCurrentEntryAgainResetsEveryEntry) {
     expect_looks("standard");
 }
 
-TEST_F(WindowTest, EveryShowingOfTheGraphingPanelStartsItsOwn50MsTimer) {
-    // Timers of windows that earlier tests closed fire first.
-    ASSERT_TRUE(QTest::qWaitFor([] { return pending_timers_of(50) == 0; }));
-    window.show_frame("scientific");
-    EXPECT_EQ(pending_timers_of(50), 0);
-    // Chosen twice, the second time while on show; then left at once: nothing cancels them.
+TEST_F(WindowTest, EveryShowingOfTheGraphingPanelPlotsOnce50MsLater) {
+    const int before = window.graph_canvas->clears();
+    // Chosen twice, the second time while on show; then left at once: nothing cancels
+    // the two timers, and each plots.
     QTest::mouseClick(entry("graphing"), Qt::LeftButton);
     QTest::mouseClick(entry("graphing"), Qt::LeftButton);
     window.show_frame("standard");
-    EXPECT_EQ(pending_timers_of(50), 2);
-    EXPECT_TRUE(QTest::qWaitFor([] { return pending_timers_of(50) == 0; }));
+    EXPECT_EQ(window.graph_canvas->clears(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.graph_canvas->clears() == before + 2; }));
+    QTest::qWait(100);
+    EXPECT_EQ(window.graph_canvas->clears(), before + 2);
+    EXPECT_FALSE(window.graph_canvas->items().empty());  // drawn on the hidden canvas
 }
 
 TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
