@@ -49,30 +49,21 @@ QPushButton[face]:hover { background: %BTN_HOVER%; }
 QPushButton[face]:pressed {
     background: %BTN_HOVER%; border-style: inset; border-color: %SUNKEN%;
 }
-/* ---- Converter panels (src/convert/converter_form.cpp) ---- */
-QLabel#convert_label { color: %FG%; }
-QLineEdit#convert_amount {
+QLineEdit#graph_entry, QLineEdit#prog_entry, QLineEdit#date_entry, QLineEdit#convert_amount {
     background: %BG_ENTRY%; color: %FG%; border: 2px inset; border-color: %SUNKEN%; padding: 1px;
 }
-QPushButton#convert_button {
+/* The action buttons: "Tracer", "Calculer la difference", "Convertir". */
+QPushButton#graph_plot, QPushButton#date_button, QPushButton#convert_button {
     background: %ACCENT%; color: #FFFFFF; border: 2px outset; border-color: %RAISED%; padding: 1px;
 }
+QPushButton#graph_plot { padding: 3px 8px; }
+QPushButton#graph_plot:pressed, QPushButton#date_button:pressed,
 QPushButton#convert_button:pressed { border-style: inset; border-color: %SUNKEN%; }
-QLabel#convert_result { color: #0A6E0A; }
-QLabel#convert_note { color: #888888; }
-/* ---- end of converter panels ---- */
-/* ---- Programmer and date panels (src/tools/) ---- */
-QLineEdit#prog_entry, QLineEdit#date_entry {
-    background: %BG_ENTRY%; color: %FG%; border: 2px inset; border-color: %SUNKEN%; padding: 1px;
-}
+QLabel#convert_label { color: %FG%; }
 QLabel#prog_heading { color: #aaaaaa; }
-QLabel#prog_value, QLabel#date_result { color: #0A6E0A; }
+QLabel#prog_value, QLabel#date_result, QLabel#convert_result { color: #0A6E0A; }
+QLabel#convert_note { color: #888888; }
 QScrollArea#prog_value_area, QScrollArea#prog_value_area > QWidget > QLabel { background: transparent; }
-QPushButton#date_button {
-    background: %ACCENT%; color: #FFFFFF; border: 2px outset; border-color: %RAISED%; padding: 1px;
-}
-QPushButton#date_button:pressed { border-style: inset; border-color: %SUNKEN%; }
-/* ---- end of programmer and date panels ---- */
 )");
     QString faces;
     for (const char* face : KEY_FACES)

@@ -24,39 +24,6 @@ constexpr char CURVE_COLOUR[] = "#0A6E0A";
 constexpr double CURVE_WIDTH = 2;
 constexpr char INVALID_TEXT[] = "Expression invalide";
 
-// "light dark dark light": the top, right, bottom and left edges of a raised
-// border, shaded from the face it surrounds; reversed, a sunken one.
-QString raised_edges(const char* face) {
-    const QColor colour{QLatin1String(face)};
-    const QString light = colour.lighter(140).name();
-    const QString dark = colour.darker(167).name();
-    return QStringLiteral("%1 %2 %2 %1").arg(light, dark);
-}
-QString sunken_edges(const char* face) {
-    const QColor colour{QLatin1String(face)};
-    const QString light = colour.lighter(140).name();
-    const QString dark = colour.darker(167).name();
-    return QStringLiteral("%1 %2 %2 %1").arg(dark, light);
-}
-
-// The input row's looks: the window's sheet has no rules for these two widgets.
-QString input_row_style() {
-    return QStringLiteral(R"(
-QLineEdit#graph_entry {
-    background: %1; color: %2; border: 2px inset; border-color: %3; padding: 1px 2px;
-}
-QPushButton#graph_plot {
-    background: %4; color: white; border: 2px outset; border-color: %5; padding: 3px 8px;
-}
-QPushButton#graph_plot:pressed {
-    background: %6; color: %2; border-style: inset; border-color: %7;
-}
-)")
-        .arg(QLatin1String(BG_ENTRY), QLatin1String(FG), sunken_edges(BG_ENTRY),
-             QLatin1String(ACCENT), raised_edges(ACCENT), QLatin1String(BTN_HOVER),
-             sunken_edges(BTN_HOVER));
-}
-
 }  // namespace
 
 QFrame* Orvanti::_build_graphing_frame() {
@@ -67,7 +34,6 @@ QFrame* Orvanti::_build_graphing_frame() {
 
     auto* input_row = new QFrame(panel);
     input_row->setObjectName(QStringLiteral("panel"));
-    input_row->setStyleSheet(input_row_style());
     auto* row = new QHBoxLayout(input_row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
