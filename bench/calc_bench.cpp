@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/expression.h"
@@ -43,6 +44,71 @@ void BM_Plot(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");
 BENCHMARK_CAPTURE(BM_Plot, reciprocal, "1/x");
 BENCHMARK_CAPTURE(BM_Plot, square_root, "sqrt(x)");
+
+std::string repeated(std::string_view piece, std::size_t times, std::string_view tail) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    text += tail;
+    return text;
+}
+
+std::string filled(std::string_view head, std::string_view piece, std::string_view tail,
+                   std::size_t size) {
+    std::string text(head);
+    while (text.size() + piece.size() + tail.size() <= size) text += piece;
+    text += tail;
+    return text;
+}
+
+constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+
+// Hostile texts typed into the plotter: what does not depend on x is computed
+// once per plot, so each of them plots (or fails) well within a second.
+void BM_HostilePlot(benchmark::State& state, std::string text) {
+    BM_Plot(state, text.c_str());
+}
+BENCHMARK_CAPTURE(BM_HostilePlot, powers_mod_227_times_then_x,
+                  repeated("3**80000%3**26400+", 227, "x"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostilePlot, x_times_10_to_the_4000, std::string("x*10**4000"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostilePlot, nine_to_the_nine_to_the_nine_plus_x, std::string("9**9**9+x"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostilePlot, text_of_100_kilobytes, filled("", "sin(x)*x+", "x", 100 * 1024))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostilePlot, megabyte_of_x_fails_at_once, filled("", "x+", "x", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+
+// One evaluation of the worst texts found near the bound on integer work
+// (MAX_EVALUATION_WORK): each ends within about 250 ms, passing or failing.
+void BM_WorkBound(benchmark::State& state, std::string text) {
+    const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
+    for (auto _ : state) benchmark::DoNotOptimize(compiled->evaluate());
+}
+BENCHMARK_CAPTURE(BM_WorkBound, powers_mod_677_times_just_fit,
+                  repeated("3**80000%3**26400+", 677, "0"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_powers_mod,
+                  filled("", "3**80000%3**26400+", "0", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_additions_to_4300_digits,
+                  filled("10**4299", "+1", "", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_4300_digit_products,
+                  filled("", "7**2540*7**2540+", "0", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_4300_digit_powers,
+                  filled("", "9**4500+", "0", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_largest_products,
+                  filled("", "3**330000*3**330000+", "0", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_largest_quotients,
+                  filled("", "2**1048575//3**330000+", "0", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorkBound, megabyte_of_mid_products,
+                  filled("", "3**400*3**400+", "0", MEGABYTE))
+    ->Unit(benchmark::kMillisecond);
 
 // The largest power of ten that still has a text: 4300 digits.
 void BM_LargestPowerOfTenText(benchmark::State& state) {

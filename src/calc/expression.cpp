@@ -119,20 +119,42 @@ private:
     // power  ::= primary ["**" factor]
     // Read as: signs primary ("**" signs primary)*, folded from the right, so
     // -2**2 is -(2**2) and 2**-3**2 is 2**(-(3**2)).
+    //
+    // A chain of powers runs from its last primary back to its first, so that
+    // the stack holds one partial power rather than every primary of the chain:
+    // the code is laid out in the order of the text, each primary followed by
+    // its power and a jump back to the primary before it. Only parentheses
+    // then make the stack deeper, and they nest at most MAX_NESTING deep.
     void parse_factor() {
         const bool negative = read_signs();
-        parse_primary();
-        std::vector<bool> exponent_signs;  // one per "**", for the folding below
+        const std::size_t start = code().size();
+        std::optional<std::size_t> head = parse_primary(/*may_head_chain=*/true);
+        if (token_.kind != TokenKind::power) {
+            if (negative) emit_negate();
+            return;
+        }
+        // A literal or a name is one instruction: put the entry jump before it.
+        if (!head) {
+            code().insert(code().begin() + static_cast<std::ptrdiff_t>(start), {Op::jump});
+            head = start;
+        }
+        std::size_t segment = *head + 1;  // where the primary just read begins
+        emit_power_of_top();
+        if (negative) emit_negate();
+        const std::size_t exit_jump = code().size();
+        emit_jump(0);  // to the end of the chain, set below
         while (token_.kind == TokenKind::power) {
             advance();
-            exponent_signs.push_back(read_signs());
-            parse_primary();
+            const bool sign = read_signs();
+            const std::size_t next = code().size();
+            parse_primary(/*may_head_chain=*/false);
+            if (token_.kind == TokenKind::power) emit_power_of_top();
+            if (sign) emit_negate();
+            emit_jump(segment);
+            segment = next;
         }
-        for (auto sign = exponent_signs.rbegin(); sign != exponent_signs.rend(); ++sign) {
-            if (*sign) emit_negate();
-            emit_binary(Op::power);
-        }
-        if (negative) emit_negate();
+        jump_at(*head, segment);  // the chain starts with its last primary
+        jump_at(exit_jump, code().size());
     }
 
     // Any run of signs; only the parity of the minus signs matters, since "+"
@@ -148,28 +170,34 @@ private:
 
     // primary ::= number | name | "(" sum ")" | call
     // call    ::= name "(" sum ("," sum)* [","] ")"
-    void parse_primary() {
+    // A primary that may begin a chain of powers and is longer than one
+    // instruction (parentheses, a call) starts with a jump to the next
+    // instruction, which the chain turns into its entry; returns where it is.
+    std::optional<std::size_t> parse_primary(bool may_head_chain) {
         switch (token_.kind) {
             case TokenKind::number:
                 emit_constant(lexer_.take_literal());
                 advance();
-                return;
-            case TokenKind::left_paren:
+                return std::nullopt;
+            case TokenKind::left_paren: {
+                const std::optional<std::size_t> head = reserve_jump(may_head_chain);
                 advance();
                 enter();
                 parse_sum();
                 leave();
                 expect(TokenKind::right_paren);
-                return;
+                return head;
+            }
             case TokenKind::name: {
                 const std::uint32_t name = name_index(token_.text);
                 advance();
                 if (token_.kind == TokenKind::left_paren) {
+                    const std::optional<std::size_t> head = reserve_jump(may_head_chain);
                     parse_call(name);
-                } else {
-                    emit({Op::push_name, name}, +1);
+                    return head;
                 }
-                return;
+                emit({Op::push_name, Expression::Operands::stack, name});
+                return std::nullopt;
             }
             default:
                 throw ParseFailure{};
@@ -188,7 +216,7 @@ private:
         } while (token_.kind != TokenKind::right_paren);
         leave();
         expect(TokenKind::right_paren);
-        emit({Op::call, name, count}, 1 - static_cast<long>(count));
+        emit({Op::call, Operands::stack, name, count});
     }
 
     void enter() {
@@ -204,39 +232,59 @@ private:
         return entry->second;
     }
 
-    void emit(Expression::Instruction instruction, long stack_change) {
-        out_.code_.push_back(instruction);
-        stack_ += stack_change;
-        out_.max_stack_ = std::max(out_.max_stack_, static_cast<std::size_t>(stack_));
+    using Operands = Expression::Operands;
+
+    std::vector<Expression::Instruction>& code() { return out_.code_; }
+
+    void emit(Expression::Instruction instruction) { code().push_back(instruction); }
+
+    void emit_jump(std::size_t target) {
+        emit({Op::jump, Operands::stack, static_cast<std::uint32_t>(target)});
+    }
+    void jump_at(std::size_t at, std::size_t target) {
+        code()[at].arg = static_cast<std::uint32_t>(target);
+    }
+    std::optional<std::size_t> reserve_jump(bool wanted) {
+        if (!wanted) return std::nullopt;
+        const std::size_t at = code().size();
+        emit_jump(at + 1);
+        return at;
     }
 
     void emit_constant(Number value) {
         out_.constants_.push_back({std::move(value), std::nullopt});
-        emit({Op::push_constant, static_cast<std::uint32_t>(out_.constants_.size() - 1)}, +1);
+        emit({Op::push_constant, Operands::stack,
+              static_cast<std::uint32_t>(out_.constants_.size() - 1)});
     }
 
     // A constant right operand is used in place rather than pushed: the last
     // instruction pushes it exactly when the whole right operand is that constant.
     void emit_binary(Op op) {
-        auto& code = out_.code_;
-        if (code.back().op == Op::push_constant) {
-            const std::uint32_t constant = code.back().arg;
-            code.pop_back();
-            --stack_;
-            emit({op, constant, 0, true}, 0);
+        if (code().back().op == Op::push_constant) {
+            code().back() = {op, Operands::constant_right, code().back().arg};
         } else {
-            emit({op}, -1);
+            emit({op});
+        }
+    }
+
+    // The power of a chain's primary just read (on top, or a constant in place)
+    // to the part of the chain after it (below).
+    void emit_power_of_top() {
+        if (code().back().op == Op::push_constant) {
+            code().back() = {Op::power, Operands::constant_left, code().back().arg};
+        } else {
+            emit({Op::power, Operands::swapped});
         }
     }
 
     // Negation cannot fail, so a negated constant is folded into the constant.
     void emit_negate() {
-        auto& last = out_.code_.back();
+        const auto& last = code().back();
         if (last.op == Op::push_constant) {
             Number& constant = out_.constants_[last.arg].value;
             constant = negate(constant);
         } else {
-            emit({Op::negate}, 0);
+            emit({Op::negate});
         }
     }
 
@@ -246,7 +294,6 @@ private:
     std::unordered_map<std::string_view, std::uint32_t> name_indices_;
     Token token_;
     int depth_ = 0;
-    long stack_ = 0;
 };
 
 std::optional<Expression> Expression::compile(std::string_view text) {
@@ -259,6 +306,7 @@ std::optional<Expression> Expression::compile(std::string_view text) {
     } catch (const ParseFailure&) {
         return std::nullopt;
     }
+    expression.max_stack_ = expression.stack_depth();
     for (Constant& constant : expression.constants_) {
         if (constant.value.is_integer()) {
             constant.as_double = integer_to_double(constant.value.integer());

@@ -55,10 +55,21 @@ public:
 
     // Evaluates with the standard bindings plus `extra_vars`, whose entries
     // replace standard ones of the same name.
+    //
+    // Integer work is bounded: each operation is weighed by what GMP takes for
+    // operands of its size (see MAX_EVALUATION_WORK in number.h), so that one
+    // evaluation of any text up to a megabyte ends within about 250 ms, while
+    // every text whose integers stay within 4300 digits and that runs within
+    // that time is evaluated exactly. Beyond the bound it fails.
     Result evaluate(const NameTable& extra_vars = {}) const;
 
-    // The same with `variable` bound to each of `values` in turn, and every
-    // name looked up once for all of them: a plot's samples.
+    // The same with `variable` bound to each of `values` in turn: a plot's
+    // samples. Names are looked up once, and every part of the text that does
+    // not depend on `variable` is computed once for all samples (a failure
+    // there fails them all), so each sample pays only for what depends on it.
+    // Each result is exactly what evaluate() gives with `variable` bound to
+    // that value, except past MAX_PLOT_WORK for the whole call, where the
+    // remaining samples fail.
     std::vector<Result> evaluate_for_each(const NameTable& extra_vars, std::string_view variable,
                                           std::span<const Number> values) const;
 
@@ -79,20 +90,34 @@ private:
         modulo,
         power,
         call,  // arg: name index, count: number of arguments
+        jump,  // arg: the next instruction to run
+    };
+    // Where a binary operator finds its operands.
+    enum class Operands : std::uint8_t {
+        stack,           // left below the top, right on top
+        swapped,         // left on top, right below it (chains of powers)
+        constant_right,  // left on top, right constants_[arg], used in place
+        constant_left,   // left constants_[arg], right on top
     };
     struct Instruction {
         Op op;
+        Operands operands = Operands::stack;
         std::uint32_t arg = 0;
         std::uint32_t count = 0;
-        // A binary operator whose right operand is a constant uses it in place
-        // (no copy of an integer per evaluation).
-        bool constant_right = false;
     };
 
     class ValueStack;
+    class WorkMeter;
+    class Plan;
     static Result apply_binary(Op op, const Number& a, const Number& b);
+    // Whether names_[i] bound to *bindings[i] fits the program: a value where
+    // a value is used, a function taking that many arguments where one is
+    // called. When not, every evaluation fails.
+    bool bindings_fit(const Binding* const* bindings) const;
     // Runs the program with names_[i] bound to *bindings[i].
-    Result run(const Binding* const* bindings, ValueStack& stack) const;
+    Result run(const Binding* const* bindings, ValueStack& stack, WorkMeter& work) const;
+    // The deepest stack the program reaches, following its jumps.
+    std::size_t stack_depth() const;
 
     std::vector<Instruction> code_;
     // A literal's value, and an integer literal also as a double where it

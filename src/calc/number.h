@@ -19,8 +19,32 @@ static_assert(GMP_NUMB_BITS == 64, "GMP limbs must have 64 bits");
 // A product or power whose result would be larger than about this many bits
 // (some 315,000 decimal digits; a bit more may slip through the estimate) fails.
 // Sizes are checked before GMP runs, so 9**9**9 fails at once instead of
-// allocating. Far above the 4300 digits that a result may show.
+// allocating. Far above the 4300 digits that a result may show. With the
+// evaluator's stack bounded by the nesting of parentheses, this also bounds
+// the memory of one evaluation.
 inline constexpr std::size_t MAX_INTEGER_BITS = std::size_t{1} << 20;
+
+// Integer work allowed in one evaluation, in units of about a nanosecond of
+// GMP time on a current desktop core. Each integer operation is weighed before
+// it runs by what it takes for operands of its size: additions, subtractions
+// and negations linearly; products along GMP's schoolbook, Toom and FFT curve
+// (n**2 up to 32 limbs, then n**1.55, then n**1.4); quotients and remainders
+// as 1.8 products of the quotient by the divisor; powers as 0.3 products of
+// the result's size. So one evaluation of any text up to a megabyte ends within
+// about 250 ms, and a text whose integers stay within 4300 digits evaluates
+// exactly when its work fits that time: 10**4299 followed by 18,683 times "+1"
+// costs under 3 million units.
+inline constexpr std::uint64_t MAX_EVALUATION_WORK = 250'000'000;
+
+// A plot (evaluate_for_each) computes what does not depend on the plotted
+// variable once, within MAX_EVALUATION_WORK, and may then spend this much on
+// the samples in all, each operation on the variable counted as PLOT_STEP_WORK
+// besides its integer work: some 30 million steps, under half a second. A text
+// whose steps alone exceed it fails every sample before any runs; past it, the
+// remaining samples fail. A backstop against texts so long that 401 passes over
+// them would freeze the window.
+inline constexpr std::uint64_t MAX_PLOT_WORK = 300'000'000;
+inline constexpr std::uint64_t PLOT_STEP_WORK = 10;
 
 // Decimal text of an integer, both ways, has at most this many digits.
 inline constexpr std::size_t MAX_DECIMAL_DIGITS = 4300;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/arithmetic.h"
+#include "calc/functions.h"
 #include "calc_test_support.h"
 
 namespace {
@@ -485,7 +486,9 @@ TEST(Plotter, Bindings) {
 }
 
 // Operands and arguments are evaluated left to right, and the first failure
-// ends the evaluation: nothing after it runs.
+// ends the evaluation: nothing after it runs. The one exception, invisible with
+// functions that have no side effects: a chain of powers runs from its last
+// primary, so that it never holds all of its primaries at once.
 TEST(Evaluation, LeftToRightAndStopsAtFirstFailure) {
     std::vector<long> calls;
     calc::Function record{1, 1, [&calls](std::span<const Number> args) -> calc::Result {
@@ -506,7 +509,8 @@ TEST(Evaluation, LeftToRightAndStopsAtFirstFailure) {
     };
     const OrderRow rows[] = {
         {"f(1)+f(2)*f(3)", Number(7), {1, 2, 3}},
-        {"f(1)**f(2)**f(3)", Number(1), {1, 2, 3}},
+        {"f(1)**f(2)**f(3)", Number(1), {3, 2, 1}},
+        {"f(2)**-f(3)**f(1)+f(4)", Number(4.125), {1, 3, 2, 4}},
         {"f(f(1)+f(2))", Number(3), {1, 2, 3}},
         {"g(f(1), f(2))", Number(3), {1, 2}},
         {"f(1)//0+f(2)", FAILS, {1}},
@@ -542,27 +546,79 @@ TEST(Compiled, EvaluatesRepeatedlyWithDifferentBindings) {
     EXPECT_TRUE(calc::Expression::compile("no_such_name"));
 }
 
-// What the plotter does: one compiled text, many values of x; the results
-// must match evaluating the text afresh each time.
+// What the plotter does: one compiled text, many values of x, with what does
+// not depend on x computed once. The results must match evaluating the text
+// afresh for each value, failures included, for doubles and integers alike.
 TEST(Compiled, AgreesWithSafeEvalAcrossAPlot) {
-    const char* texts[] = {"sin(x)*x^2", "1/x",          "sqrt(x)", "x**3-2*x+1", "ln(x, 2)",
-                           "-x**2",      "x//0.5+x%0.5", "10**x",   "log(x)",     "cos(x)/tan(x)"};
+    const char* texts[] = {"sin(x)*x^2", "1/x", "sqrt(x)", "x**3-2*x+1", "ln(x, 2)", "-x**2",
+                           "x//0.5+x%0.5", "10**x", "log(x)", "cos(x)/tan(x)", "7", "x", "-(x)",
+                           "2**x**2", "x**2**-1", "pi*x+e",
+                           // Parts without x that fail, so every sample fails.
+                           "1/0+x", "x+ln(2,1)", "sqrt(-1)*0+x", "(-8)**(1/3)*x", "x*10**400*1.0",
+                           // Parts without x that are integers, large or not, meeting x.
+                           "10**400*x", "10**400+x", "x+2**100", "(2**53+1)*x", "ln(10**400, x)",
+                           "log(10**400)*x", "x**(10**20)", "(3**200%7**50+x)*(5**40//3**30-x)",
+                           "x-(-x)**0.5", "sin(2)**x**ln(3)", "x%(10**30)", "(10**30)//x", "--x",
+                           "2**-x", "x**-2", "1e308*10*x", "(1e308*10-1e308*10)+x"};
+    std::vector<Number> xs;
+    for (int i = 0; i <= 40; ++i) xs.emplace_back(-10.0 + 20.0 * i / 40);
+    for (int i : {-3, 0, 1, 2, 7}) xs.emplace_back(i);
+    xs.emplace_back(pow10(30));
+    xs.emplace_back(-0.0);
+    xs.emplace_back(INF);
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
         ASSERT_TRUE(compiled);
-        std::vector<Number> xs;
-        for (int i = 0; i <= 400; ++i) xs.emplace_back(-10.0 + 20.0 * i / 400);
-        // All samples at once, names looked up once, as a plot draws them.
         const std::vector<calc::Result> samples =
             compiled->evaluate_for_each(plotter_bindings(Number(0.0)), "x", xs);
         ASSERT_EQ(samples.size(), xs.size());
         for (std::size_t i = 0; i < xs.size(); ++i) {
             const calc::NameTable names = plotter_bindings(xs[i]);
-            ASSERT_TRUE(same_outcome(compiled->evaluate(names), safe_eval(text, names))) << i;
-            ASSERT_TRUE(same_outcome(samples[i], safe_eval(text, names))) << i;
+            EXPECT_TRUE(same_outcome(samples[i], safe_eval(text, names)))
+                << ::testing::PrintToString(xs[i]);
         }
     }
+}
+
+// What does not depend on x is computed once per plot, calls included; a
+// failure there fails every sample without running any of them.
+TEST(Compiled, PartsWithoutTheVariableRunOncePerPlot) {
+    int calls = 0;
+    calc::NameTable names = calc::function_bindings();
+    names.set("f", calc::Function{1, 1, [&calls](std::span<const Number> args) -> calc::Result {
+                                      ++calls;
+                                      return args[0];
+                                  }});
+    std::vector<Number> xs;
+    for (int i = 0; i < 401; ++i) xs.emplace_back(i * 0.25);
+
+    const std::optional<calc::Expression> mixed =
+        calc::Expression::compile("f(2)*x + f(3)**f(x) - ln(f(8), f(2))");
+    const std::vector<calc::Result> ys = mixed->evaluate_for_each(names, "x", xs);
+    EXPECT_EQ(calls, 4 + 401);
+    EXPECT_TRUE(same_outcome(ys[4], Number(2.0 + 3.0 - 3.0)));
+
+    calls = 0;
+    const std::optional<calc::Expression> failing = calc::Expression::compile("f(x) + f(1)//0");
+    for (const calc::Result& y : failing->evaluate_for_each(names, "x", xs)) EXPECT_FALSE(y);
+    EXPECT_EQ(calls, 1);
+}
+
+// A text so long that 401 passes over what depends on x would freeze the
+// window fails as a whole plot, while each sample alone evaluates.
+TEST(Compiled, PlotWorkIsBounded) {
+    std::string sum;
+    while (sum.size() < (std::size_t{1} << 20)) sum += "x+";
+    sum += "x";
+    const std::optional<calc::Expression> compiled = calc::Expression::compile(sum);
+    EXPECT_TRUE(compiled->evaluate({{"x", Number(1)}}));
+    std::vector<Number> xs(401, Number(1.0));
+    for (const calc::Result& y : compiled->evaluate_for_each({}, "x", xs)) EXPECT_FALSE(y);
+    // Fewer samples of the same text fit.
+    const Number few[] = {Number(1.0), Number(2)};
+    const std::vector<calc::Result> ys = compiled->evaluate_for_each({}, "x", few);
+    EXPECT_TRUE(same_outcome(ys[1], Number(static_cast<int>(sum.size() / 2 + 1) * 2)));
 }
 
 TEST(Compiled, EachValueOfAnUnboundNameFails) {

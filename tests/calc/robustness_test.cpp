@@ -203,6 +203,23 @@ TEST(Robustness, ResultsWithinTheTextLimitStayExact) {
     EXPECT_TRUE(
         same_outcome(safe_eval(repeat("10**4000+", 5000) + "0"), Number(5000 * pow10(4000))));
     EXPECT_TRUE(same_outcome(safe_eval(repeat("10**4299//10**4299+", 2000) + "0"), Number(2000)));
+    // Eighteen thousand additions to a 4300-digit integer are a few milliseconds of work.
+    EXPECT_TRUE(
+        same_outcome(safe_eval("10**4299" + repeat("+1", 18683)), Number(pow10(4299) + 18683)));
+}
+
+// The bound on one evaluation's integer work weighs each operation by its
+// size: 677 times 3**80000%3**26400 (some 240 ms of work) fit, and texts a few
+// percent on either side of the bound pass or fail.
+TEST(Robustness, IntegerWorkBoundOnBothSides) {
+    const std::string piece = "3**80000%3**26400+";  // each term is 0
+    EXPECT_TRUE(same_outcome(safe_eval(repeat(piece, 640) + "0"), Number(0)));
+    EXPECT_TRUE(same_outcome(safe_eval(repeat(piece, 720) + "0"), FAILS));
+    // Products of 2150-digit integers, each result within 4300 digits.
+    mpz_class product;
+    mpz_ui_pow_ui(product.get_mpz_t(), 7, 5080);
+    EXPECT_TRUE(
+        same_outcome(safe_eval(repeat("7**2540*7**2540+", 2000) + "0"), Number(2000 * product)));
 }
 
 }  // namespace
