@@ -41,7 +41,8 @@ for size in 16 22 24 32 48 64 128 256; do
     -define png:exclude-chunks=date,time "PNG32:resources/icons/orvanti-$size.png"
 done
 
-# Photo: a simple portrait in flat colours, 280 px wide (shown at half size).
+# Photo: a simple portrait in flat colours, drawn at 280 px and stored at the 140 px
+# it is shown at, with a palette: the program decodes it at start-up.
 convert -size 280x340 gradient:"#C9DAF8"-"#316AC5" \
   -fill "#0A246A" -draw "ellipse 140,352 120,110 180,360" \
   -fill "#E8C8A8" -draw "rectangle 122,200 158,250" \
@@ -49,7 +50,7 @@ convert -size 280x340 gradient:"#C9DAF8"-"#316AC5" \
   -fill "#4A3222" -draw "ellipse 140,104 66,42 180,360" \
   -fill "#2B2B2B" -draw "circle 116,150 116,157" -draw "circle 164,150 164,157" \
   -fill none -stroke "#8A4B3A" -strokewidth 4 -draw "arc 116,168 164,200 20,160" \
-  -depth 8 -strip -define png:exclude-chunks=date,time \
-  resources/moi.png
+  -resize 140x170 -colors 64 -depth 8 -strip -define png:exclude-chunks=date,time \
+  PNG8:resources/moi.png
 
 echo "resources/icone.ico, resources/icons/*.png and resources/moi.png redrawn"
