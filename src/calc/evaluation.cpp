@@ -370,7 +370,8 @@ public:
         split(program, bindings, variable);
     }
 
-    // Empty when every sample fails, for a failure of the invariant part.
+    // When every sample fails: the part without the variable failed, or the
+    // steps alone exceed the backstop.
     bool fails() const { return fails_; }
     std::size_t steps() const { return steps_.size(); }
     std::uint64_t invariant_work() const { return invariant_work_.used(); }
