@@ -88,13 +88,3 @@ BENCHMARK_CAPTURE(BM_DrawGraph, integer_work_100k, INTEGER_WORK_100K)
     ->MinTime(0.01);
 BENCHMARK_CAPTURE(BM_DrawGraph, sum_100k, SUM_100K)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeIntoLongText)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

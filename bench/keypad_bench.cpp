@@ -101,14 +101,3 @@ BENCHMARK_CAPTURE(BM_FactorialKey, ToDisplay, false)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BM_FactorialKey, ToPaintedDisplay, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    // Measured without a display unless the caller chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 namespace widget_test {
+
+void WindowFixture::SetUp() {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+QFrame* WindowFixture::show(const char* key) {
+    window.show_frame(QString::fromLatin1(key));
+    QApplication::processEvents();
+    return window.frame(QString::fromLatin1(key));
+}
 
 QString joined(const std::vector<QString>& keys) {
     QString text;

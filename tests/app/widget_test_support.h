@@ -2,6 +2,8 @@
 // and reading the colours a widget is really painted with.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -20,6 +22,17 @@ inline void PrintTo(const QColor& colour, std::ostream* out) {
 }
 
 namespace widget_test {
+
+// A fixture with one window, shown and exposed (pointer moves reach an exposed window only).
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // Shows the panel of `key`, lets its layout settle, and returns it.
+    QFrame* show(const char* key);
+
+    Orvanti window;
+};
 
 // Keys clicked in turn on a keypad panel, and the display text after the last one.
 struct Sequence {

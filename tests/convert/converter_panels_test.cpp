@@ -33,19 +33,8 @@ QStringList items_of(QComboBox* list) {
     return items;
 }
 
-class ConverterPanels : public testing::Test {
+class ConverterPanels : public widget_test::WindowFixture {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QFrame* show(const char* key) {
-        window.show_frame(QString::fromLatin1(key));
-        QApplication::processEvents();
-        return window.frame(QString::fromLatin1(key));
-    }
-
     static QLineEdit* amount_of(QFrame* panel) { return panel->findChild<QLineEdit*>(); }
     static QLabel* result_of(QFrame* panel) {
         return panel->findChild<QLabel*>(QStringLiteral("convert_result"));
@@ -85,8 +74,6 @@ protected:
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-
-    Orvanti window;
 };
 
 TEST_F(ConverterPanels, CurrencyStartsWithItsTextsAndConvertsOnPress) {

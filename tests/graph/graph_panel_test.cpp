@@ -16,13 +16,8 @@ namespace {
 using Item = GraphCanvas::Item;
 using widget_test::find_button;
 
-class GraphPanelTest : public testing::Test {
+class GraphPanelTest : public widget_test::WindowFixture {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     QWidget* panel() { return window.frame("graphing"); }
     QLineEdit* entry() { return panel()->findChild<QLineEdit*>(); }
     QPushButton* plot_button() { return find_button(panel(), "Tracer"); }
@@ -45,8 +40,6 @@ protected:
         EXPECT_EQ(drawn[0], (Item{Item::Kind::line, {{0, h / 2}, {w, h / 2}}, axis, 1, {}}));
         EXPECT_EQ(drawn[1], (Item{Item::Kind::line, {{w / 2, 0}, {w / 2, h}}, axis, 1, {}}));
     }
-
-    Orvanti window;
 };
 
 TEST_F(GraphPanelTest, WidgetsCarryTheirNames) {

@@ -25,19 +25,11 @@ using widget_test::joined;
 using widget_test::pixel;
 using widget_test::Sequence;
 
-class StandardPanelTest : public testing::Test {
+class StandardPanelTest : public widget_test::WindowFixture {
 protected:
-    void SetUp() override {
-        window.show();
-        // Pointer moves reach an exposed window only.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
     QWidget* panel() { return window.frame("standard"); }
     QLineEdit* display() { return display_of(panel()); }
     void click(std::initializer_list<const char*> keys) { click_keys(window, "standard", keys); }
-
-    Orvanti window;
 };
 
 // Each row starts from a newly opened window.

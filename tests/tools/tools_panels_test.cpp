@@ -23,19 +23,8 @@ using widget_test::find_button;
 
 constexpr char INVALID[] = "Format de date invalide (jj/mm/aaaa)";
 
-class ToolPanels : public testing::Test {
+class ToolPanels : public widget_test::WindowFixture {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QFrame* show(const char* key) {
-        window.show_frame(QString::fromLatin1(key));
-        QApplication::processEvents();
-        return window.frame(QString::fromLatin1(key));
-    }
-
     QLineEdit* entry(const char* panel, const char* name) {
         for (QLineEdit* field :
              window.frame(QString::fromLatin1(panel))->findChildren<QLineEdit*>())
@@ -67,8 +56,6 @@ protected:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
-
-    Orvanti window;
 };
 
 const QStringList ERRORS = {"Erreur", "Erreur", "Erreur"};
