@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file xvfb x11-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,575 @@
+// A long random session on one real window: key presses, key clicks, typing into
+// every panel's fields and panel switches, tens of thousands of them, as a
+// restless user would. After every step the calculator engine must be where a
+// model of it says (built from the keys' rules and from the core for what "=",
+// "%", the memory and the function keys compute), the other panels must be
+// untouched by keys aimed at the calculator, and each panel's shown result must
+// be what its own reader gives for the texts on show.
+//
+// The seed is fixed so that a failure repeats; ORVANTI_SESSION_SEED and
+// ORVANTI_SESSION_STEPS choose others for a longer hunt.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/orvanti.h"
+#include "app/panels.h"
+#include "calc/arithmetic.h"
+#include "calc/expression.h"
+#include "calc/number.h"
+#include "calc/text.h"
+#include "convert/conversion.h"
+#include "convert/units.h"
+#include "graph/graph_canvas.h"
+#include "keypad/engine_math.h"
+#include "tools/date_text.h"
+#include "tools/integer_text.h"
+
+namespace {
+
+constexpr std::uint32_t DEFAULT_SEED = 20240611;
+constexpr int DEFAULT_STEPS = 20000;
+// Every this many steps "=" is pressed on purpose and checked against the core.
+constexpr int EQUALS_EVERY = 250;
+
+const QString ERREUR = QStringLiteral("Erreur");
+
+const QString PANEL_KEYS[] = {panel::STANDARD,   panel::SCIENTIFIC, panel::GRAPHING,
+                              panel::PROGRAMMER, panel::DATE,       panel::CURRENCY,
+                              panel::VOLUME,     panel::LENGTH,     panel::SETTINGS};
+
+std::uint32_t env_number(const char* name, std::uint32_t fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? static_cast<std::uint32_t>(std::stoul(text))
+                                            : fallback;
+}
+
+bool same_double(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// What "=" shows for `expression`, by the core alone; empty for "Erreur".
+std::optional<std::string> core_equals(const std::string& expression) {
+    const calc::Result value = calc::safe_eval(expression);
+    if (!value) return std::nullopt;
+    return calc::number_to_text(calc::round_places(*value, 10));
+}
+
+calc::Result value_or_zero(const std::string& expression) {
+    return expression.empty() ? calc::Result(0.0) : calc::safe_eval(expression);
+}
+
+// What "%" shows for `expression`.
+std::optional<std::string> core_percent(const std::string& expression) {
+    const calc::Result value = value_or_zero(expression);
+    if (!value) return std::nullopt;
+    const calc::Result quotient = calc::true_divide(*value, calc::Number(100));
+    if (!quotient) return std::nullopt;
+    return calc::number_to_text(calc::round_places(*quotient, 10));
+}
+
+// Sends one key press and release carrying `text` to `target`, as a keyboard
+// would: through the application, so the window's key routing sees it.
+void press(QWidget* target, int key, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &up);
+}
+
+// One keyboard key: its code and the text it types (empty for none).
+struct Key {
+    int code;
+    QString text;
+};
+
+Key character_key(QChar c) {
+    const char16_t u = c.unicode();
+    int code = Qt::Key_unknown;
+    if (u >= u'0' && u <= u'9')
+        code = Qt::Key_0 + (u - u'0');
+    else if (u >= u'a' && u <= u'z')
+        code = Qt::Key_A + (u - u'a');
+    else if (u < 0x80)
+        code = u;  // Qt's codes for ASCII punctuation are the characters
+    return {code, QString(c)};
+}
+
+class Session {
+public:
+    Session(Orvanti& window, std::uint32_t seed) : window_(window), seed_(seed), random_(seed) {
+        for (const auto& [key, frame] : window_.panels()) {
+            Widgets widgets{key, frame, {}, {}, {}, {}};
+            widgets.entries = frame->findChildren<QLineEdit*>();
+            widgets.lists = frame->findChildren<QComboBox*>();
+            widgets.labels = frame->findChildren<QLabel*>();
+            widgets.buttons = frame->findChildren<QPushButton*>();
+            panels_.push_back(widgets);
+        }
+        for (const QString& key : {QString(panel::STANDARD), QString(panel::SCIENTIFIC)})
+            displays_.push_back(widgets(key).frame->findChild<QLineEdit*>("display"));
+        model_.display = window_.display_var.get();
+        model_.expression = window_.expression;
+        model_.memory = window_.memory_value;
+        texts_ = other_texts();
+    }
+
+    // Runs `steps` random steps; false at the first broken rule (reported).
+    bool run(int steps) {
+        for (step_ = 0; step_ < steps; ++step_) {
+            if (step_ > 0 && step_ % EQUALS_EVERY == 0) {
+                if (!checked_equals()) return false;
+                continue;
+            }
+            // The timers too: the graph is drawn 50 ms after its panel is shown.
+            // What they change is no key's doing.
+            if (step_ % 16 == 0) {
+                QApplication::processEvents();
+                texts_ = other_texts();
+            }
+            if (!random_step()) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Widgets {
+        QString key;
+        QFrame* frame;
+        QList<QLineEdit*> entries;
+        QList<QComboBox*> lists;
+        QList<QLabel*> labels;
+        QList<QPushButton*> buttons;
+    };
+
+    // The engine as it must be. `display` is unknown (empty optional) while the
+    // user's own edit of a display field is on show.
+    struct Model {
+        std::string expression;
+        std::optional<QString> display;
+        double memory = 0.0;
+    };
+
+    const Widgets& widgets(const QString& key) const {
+        for (const Widgets& w : panels_)
+            if (w.key == key) return w;
+        std::abort();
+    }
+    const Widgets& shown() const { return widgets(window_.shown_panel()); }
+    bool on_keypad() const {
+        return window_.shown_panel() == panel::STANDARD ||
+               window_.shown_panel() == panel::SCIENTIFIC;
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    void note(const QString& action) {
+        recent_.push_back(QStringLiteral("%1: %2").arg(step_).arg(action));
+        if (recent_.size() > 25) recent_.pop_front();
+    }
+
+    bool fail(const std::string& what) {
+        std::ostringstream out;
+        out << what << "\n  at step " << step_ << " of the session with seed " << seed_
+            << " (ORVANTI_SESSION_SEED=" << seed_ << " repeats it)\n  expression \""
+            << window_.expression << "\", display \"" << window_.display_var.get().toStdString()
+            << "\", memory " << window_.memory_value << ", panel "
+            << window_.shown_panel().toStdString() << "\n  last steps:";
+        for (const QString& line : recent_) out << "\n    " << line.toStdString();
+        ADD_FAILURE() << out.str();
+        return false;
+    }
+
+    // ---- The engine's operations, as the model sees them -------------------------
+    void set_expression(std::string text) {
+        model_.expression = std::move(text);
+        model_.display = model_.expression.empty() ? QStringLiteral("0")
+                                                   : QString::fromLatin1(model_.expression);
+    }
+    void show_result(const std::optional<std::string>& text) {
+        if (!text) {
+            model_.expression.clear();
+            model_.display = ERREUR;
+        } else {
+            set_expression(*text);
+        }
+    }
+    void model_calculate() {
+        if (!model_.expression.empty()) show_result(core_equals(model_.expression));
+    }
+    void model_memory(bool add) {
+        const calc::Result value = value_or_zero(model_.expression);
+        if (!value) return;
+        const calc::Result sum = add ? calc::add(calc::Number(model_.memory), *value)
+                                     : calc::subtract(calc::Number(model_.memory), *value);
+        if (sum) model_.memory = calc::to_double(*sum).value();
+    }
+    void model_function(const std::string& func) {
+        const calc::Result value = value_or_zero(model_.expression);
+        show_result(value ? keypad::result_text(keypad::function_result(func, *value))
+                          : std::nullopt);
+    }
+    void model_key_label(const QString& label) {
+        const std::string text = label.toStdString();
+        static const std::pair<const char*, const char*> FUNCTIONS[] = {
+            {"sin", "sin"},   {"cos", "cos"}, {"tan", "tan"}, {"ln", "ln"},  {"log", "log"},
+            {"sqrt", "sqrt"}, {"x^2", "sqr"}, {"1/x", "inv"}, {"n!", "fact"}};
+        for (const auto& [shown, func] : FUNCTIONS)
+            if (text == shown) return model_function(func);
+        if (text == "C") return set_expression({});
+        if (text == "⌫") {
+            std::string shorter = model_.expression;
+            if (!shorter.empty()) shorter.pop_back();
+            return set_expression(shorter);
+        }
+        if (text == "+/-") {
+            const std::string& e = model_.expression;
+            return set_expression(e.starts_with('-') ? e.substr(1) : "-" + e);
+        }
+        if (text == "=") return model_calculate();
+        if (text == "%") return show_result(core_percent(model_.expression));
+        if (text == "MC") {
+            model_.memory = 0.0;
+            return;
+        }
+        if (text == "MR")
+            return set_expression(calc::number_to_text(calc::Number(model_.memory)).value());
+        if (text == "M+") return model_memory(true);
+        if (text == "M-") return model_memory(false);
+        set_expression(model_.expression + (text == "x^y" ? "**" : text));
+    }
+    // A key press while a keypad panel is on show; `in_display` when a display
+    // field had the focus and edited itself first.
+    void model_key(const Key& key, bool in_display) {
+        const bool typed =
+            key.text.size() == 1 && key.text[0].unicode() < 128 &&
+            QByteArrayView("0123456789.+-*/()").contains(static_cast<char>(key.text[0].unicode()));
+        if (typed) return set_expression(model_.expression + key.text.toStdString());
+        if (key.code == Qt::Key_Return) {
+            if (!model_.expression.empty()) return model_calculate();
+        } else if (key.code == Qt::Key_Backspace) {
+            std::string shorter = model_.expression;
+            if (!shorter.empty()) shorter.pop_back();
+            return set_expression(shorter);
+        } else if (key.code == Qt::Key_Escape) {
+            return set_expression({});
+        }
+        // Ignored by the engine: a display field keeps its own edit on show.
+        if (in_display) model_.display.reset();
+    }
+
+    // ---- Random steps ------------------------------------------------------------
+    bool random_step() {
+        const int roll = pick(100);
+        if (roll < 4) {
+            // The keypads half of the time: most keys are meant for them.
+            if (chance(50)) return switch_panel(chance(60) ? panel::STANDARD : panel::SCIENTIFIC);
+            return switch_panel(PANEL_KEYS[pick(std::size(PANEL_KEYS))]);
+        }
+        if (on_keypad()) {
+            if (roll < 50) return click_keypad_key();
+            if (roll < 54) return click_display();
+            return press_calculator_key();
+        }
+        return other_panel_step();
+    }
+
+    bool switch_panel(const QString& key) {
+        note(QStringLiteral("show ") + key);
+        QTest::mouseClick(window_.sidebar_button(key), Qt::LeftButton);
+        if (window_.shown_panel() != key) return fail("the sidebar did not switch panels");
+        return check_engine() && check_other_texts();
+    }
+
+    bool click_keypad_key() {
+        // Mostly digits and operators, so that "=" often meets a valid expression.
+        const int roll = pick(100);
+        const QString group = roll < 55   ? QStringLiteral("0123456789")
+                              : roll < 80 ? QStringLiteral("+-*/")
+                              : roll < 85 ? QStringLiteral("().")
+                                          : QString();
+        QList<QPushButton*> keys;
+        for (QPushButton* key : shown().buttons) {
+            const QString label = key->text();
+            const bool in_group = label.size() == 1 && group.contains(label);
+            if (group.isEmpty()
+                    ? !QStringLiteral("0123456789+-*/().").contains(label) || label.size() != 1
+                    : in_group)
+                keys.push_back(key);
+        }
+        QPushButton* key = keys[pick(keys.size())];
+        note(QStringLiteral("click ") + key->text());
+        model_key_label(key->text());
+        QTest::mouseClick(key, Qt::LeftButton);
+        return check_engine() && check_other_texts();
+    }
+
+    bool click_display() {
+        QLineEdit* display = shown().frame->findChild<QLineEdit*>("display");
+        const QPoint at(1 + pick(std::max(1, display->width() - 2)), display->height() / 2);
+        note(QStringLiteral("click into the display"));
+        QTest::mouseClick(display, Qt::LeftButton, {}, at);
+        return check_engine() && check_other_texts();
+    }
+
+    Key random_calculator_key() {
+        static const char TYPED[] = "0123456789.+-*/()";
+        static const Key OTHERS[] = {
+            {Qt::Key_Return, "\r"},     {Qt::Key_Enter, "\r"}, {Qt::Key_Backspace, "\b"},
+            {Qt::Key_Escape, "\x1b"},   {Qt::Key_Equal, "="},  {Qt::Key_Percent, "%"},
+            {Qt::Key_AsciiCircum, "^"}, {Qt::Key_Comma, ","},  {Qt::Key_Space, " "},
+            {Qt::Key_A, "a"},           {Qt::Key_E, "e"},      {Qt::Key_P, "p"},
+            {Qt::Key_Delete, {}},       {Qt::Key_Shift, {}},   {Qt::Key_Left, {}},
+            {Qt::Key_Right, {}},        {Qt::Key_Home, {}},    {Qt::Key_End, {}},
+            {Qt::Key_F1, {}},           {Qt::Key_Control, {}},
+        };
+        if (chance(40)) return character_key(QChar(u'0' + pick(10)));
+        if (chance(50)) return character_key(QChar(TYPED[pick(sizeof TYPED - 1)]));
+        return OTHERS[pick(std::size(OTHERS))];
+    }
+
+    bool press_calculator_key() {
+        const Key key = random_calculator_key();
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = &window_;
+        const bool in_display = target->objectName() == QLatin1String("display");
+        note(QStringLiteral("key %1 \"%2\" to %3")
+                 .arg(key.code, 0, 16)
+                 .arg(key.text.toHtmlEscaped())
+                 .arg(target->objectName().isEmpty() ? target->metaObject()->className()
+                                                     : target->objectName()));
+        model_key(key, in_display);
+        press(target, key.code, key.text);
+        return check_engine() && check_other_texts();
+    }
+
+    // Something typed into, picked in or pressed on a panel other than the keypads:
+    // the engine must not notice.
+    bool other_panel_step() {
+        const Widgets& panel = shown();
+        const int roll = pick(100);
+        bool ok = true;
+        if (roll < 55 && !panel.entries.empty()) {
+            ok = type_into(panel.entries[pick(panel.entries.size())]);
+        } else if (roll < 70 && !panel.lists.empty()) {
+            QComboBox* list = panel.lists[pick(panel.lists.size())];
+            static const int MOVES[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
+            const int move = MOVES[pick(std::size(MOVES))];
+            note(QStringLiteral("list %1 key %2").arg(list->accessibleName()).arg(move, 0, 16));
+            list->setFocus();
+            press(list, move);
+        } else if (!panel.buttons.empty() && (panel.key != panel::GRAPHING || chance(30))) {
+            ok = press_button(panel, panel.buttons[pick(panel.buttons.size())]);
+        } else {
+            note(QStringLiteral("key to the window"));
+            press(&window_, Qt::Key_5, QStringLiteral("5"));
+        }
+        if (!ok) return false;
+        texts_ = other_texts();
+        return check_engine() && check_panel_readers();
+    }
+
+    QString random_text() {
+        // Digits of several scripts, the readers' separators and signs, white space
+        // they accept and some they refuse, and letters.
+        static const QString POOL = QStringLiteral(
+            "0123456789012345678901234567890123456789//////,,..__--++ee  xXab"
+            "\u0665\u0661\uff13\u00a0\u3000\u200b\u00b2");
+        QString text;
+        for (int n = 1 + pick(6); n > 0; --n) text += POOL[pick(POOL.size())];
+        return text;
+    }
+
+    bool type_into(QLineEdit* entry) {
+        QTest::mouseClick(entry, Qt::LeftButton, {},
+                          QPoint(1 + pick(std::max(1, entry->width() - 2)), entry->height() / 2));
+        const int roll = pick(100);
+        if (roll < 15) {
+            note(QStringLiteral("clear %1").arg(entry->accessibleName()));
+            entry->selectAll();
+            press(entry, Qt::Key_Backspace, QStringLiteral("\b"));
+        } else if (roll < 25) {
+            note(QStringLiteral("backspace in %1").arg(entry->accessibleName()));
+            press(entry, Qt::Key_Backspace, QStringLiteral("\b"));
+        } else if (roll < 32) {
+            // Keys the calculator would act on, typed where it must not.
+            static const Key KEYS[] = {{Qt::Key_Return, "\r"},
+                                       {Qt::Key_Escape, "\x1b"},
+                                       {Qt::Key_Delete, {}},
+                                       {Qt::Key_Home, {}}};
+            const Key& key = KEYS[pick(std::size(KEYS))];
+            note(QStringLiteral("key %1 in %2").arg(key.code, 0, 16).arg(entry->accessibleName()));
+            press(entry, key.code, key.text);
+        } else {
+            const QString text = random_text();
+            note(QStringLiteral("type \"%1\" into %2").arg(text, entry->accessibleName()));
+            for (const QChar c : text) {
+                const Key key = character_key(c);
+                press(entry, key.code, key.text);
+            }
+        }
+        // The programmer's rows follow every change of its text.
+        if (window_.shown_panel() == panel::PROGRAMMER) return check_programmer();
+        return true;
+    }
+
+    bool press_button(const Widgets& panel, QPushButton* button) {
+        note(QStringLiteral("click %1").arg(button->text()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (panel.key == panel::DATE) {
+            const QString expected =
+                date_difference_text(window_.date_start.get(), window_.date_end.get());
+            if (window_.date_result.get() != expected)
+                return fail("the date result is not the difference of the dates on show");
+        } else if (panel.key == panel::CURRENCY || panel.key == panel::VOLUME ||
+                   panel.key == panel::LENGTH) {
+            const auto units =
+                panel.key == panel::CURRENCY ? std::span<const UnitFactor>(RATES_EUR_BASE)
+                : panel.key == panel::VOLUME ? std::span<const UnitFactor>(VOLUME_TO_L)
+                                             : std::span<const UnitFactor>(LENGTH_TO_M);
+            const QString amount = panel.frame->findChild<QLineEdit*>("convert_amount")->text();
+            const QString from = panel.lists[0]->currentText();
+            const QString to = panel.lists[1]->currentText();
+            const QString expected = panel.key == panel::CURRENCY
+                                         ? convert::convert_currency_text(amount, from, to)
+                                         : convert::convert_unit_text(units, amount, from, to);
+            if (panel.frame->findChild<QLabel*>("convert_result")->text() != expected)
+                return fail("the converter's result is not the conversion of its texts on show");
+        } else if (panel.key == panel::GRAPHING) {
+            // "Tracer" draws at once: two axes, then a curve or the message.
+            const auto& items = window_.graph_canvas->items();
+            if (items.size() != 3 || items[0].kind != GraphCanvas::Item::Kind::line ||
+                items[1].kind != GraphCanvas::Item::Kind::line)
+                return fail("the graph is not two axes and one curve or message");
+        }
+        return true;
+    }
+
+    // ---- Checks ------------------------------------------------------------------
+    bool check_engine() {
+        const QString display = window_.display_var.get();
+        for (QLineEdit* field : displays_)
+            if (field->text() != display)
+                return fail("a display field differs from the display text");
+        for (const char c : window_.expression)
+            if (static_cast<unsigned char>(c) >= 128 || !std::strchr("0123456789.+-*/()piefna", c))
+                return fail("the expression holds a character no key or result gives");
+        if (window_.expression != model_.expression)
+            return fail("the expression is not \"" + model_.expression + "\"");
+        if (!same_double(window_.memory_value, model_.memory))
+            return fail("the memory is not " + std::to_string(model_.memory));
+        if (model_.display && display != *model_.display)
+            return fail("the display is not \"" + model_.display->toStdString() + "\"");
+        // The engine's own rule, independent of the model.
+        const QString shown_expression = window_.expression.empty()
+                                             ? QStringLiteral("0")
+                                             : QString::fromLatin1(window_.expression);
+        if (model_.display && display != shown_expression &&
+            !(display == ERREUR && window_.expression.empty()))
+            return fail("the display shows neither the expression nor \"Erreur\"");
+        return true;
+    }
+
+    // The texts of every panel but the keypads, and what the graph shows.
+    struct OtherTexts {
+        std::vector<QString> texts;
+        std::vector<GraphCanvas::Item> graph;
+        friend bool operator==(const OtherTexts&, const OtherTexts&) = default;
+    };
+    OtherTexts other_texts() const {
+        OtherTexts snapshot;
+        for (const Widgets& w : panels_) {
+            if (w.key == panel::STANDARD || w.key == panel::SCIENTIFIC) continue;
+            for (QLineEdit* e : w.entries) snapshot.texts.push_back(e->text());
+            for (QComboBox* l : w.lists) snapshot.texts.push_back(l->currentText());
+            for (QLabel* l : w.labels) snapshot.texts.push_back(l->text());
+        }
+        snapshot.graph = window_.graph_canvas->items();
+        return snapshot;
+    }
+
+    bool check_other_texts() {
+        if (other_texts() == texts_) return true;
+        return fail("a key aimed at the calculator changed another panel");
+    }
+
+    bool check_programmer() {
+        const std::optional<mpz_class> value = read_integer_text(window_.prog_decimal.get());
+        static const int BASES[] = {2, 8, 16};
+        for (std::size_t i = 0; i < window_.prog_labels.size(); ++i) {
+            const QString expected = value ? integer_form(*value, BASES[i]) : ERREUR;
+            if (window_.prog_labels[i].second->text() != expected)
+                return fail("a programmer row does not show the text's value");
+        }
+        return true;
+    }
+
+    bool check_panel_readers() { return check_programmer(); }
+
+    // "=" on the Standard panel, checked against the core for the same text.
+    bool checked_equals() {
+        if (window_.shown_panel() != panel::STANDARD && !switch_panel(panel::STANDARD))
+            return false;
+        QPushButton* equals = nullptr;
+        for (QPushButton* b : widgets(panel::STANDARD).buttons)
+            if (b->text() == QLatin1String("=")) equals = b;
+        if (window_.expression.empty()) {
+            const QString digit = QString::number(1 + pick(9));
+            for (QPushButton* b : widgets(panel::STANDARD).buttons)
+                if (b->text() == digit) {
+                    note(QStringLiteral("click ") + digit);
+                    model_key_label(digit);
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+        }
+        const std::string before = window_.expression;
+        note(QStringLiteral("checked = on \"%1\"").arg(QString::fromLatin1(before).left(80)));
+        model_key_label(QStringLiteral("="));
+        QTest::mouseClick(equals, Qt::LeftButton);
+        const std::optional<std::string> core = core_equals(before);
+        const QString expected = core ? QString::fromLatin1(*core) : ERREUR;
+        if (window_.display_var.get() != expected)
+            return fail("\"=\" does not show what the core gives for \"" + before + "\"");
+        return check_engine() && check_other_texts();
+    }
+
+    Orvanti& window_;
+    const std::uint32_t seed_;
+    std::mt19937 random_;
+    std::vector<Widgets> panels_;
+    std::vector<QLineEdit*> displays_;
+    Model model_;
+    OtherTexts texts_;
+    std::deque<QString> recent_;
+    int step_ = 0;
+};
+
+TEST(Session, LongRandomSessionKeepsEveryPanelConsistent) {
+    Orvanti window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const std::uint32_t seed = env_number("ORVANTI_SESSION_SEED", DEFAULT_SEED);
+    const int steps = static_cast<int>(env_number("ORVANTI_SESSION_STEPS", DEFAULT_STEPS));
+    Session session(window, seed);
+    EXPECT_TRUE(session.run(steps));
+}
+
+}  // namespace
