@@ -143,6 +143,8 @@ Result divide_integers(const mpz_class& a, const mpz_class& b) {
 // not convert fails the operation.
 template <typename Rule>
 Result with_doubles(const Number& a, const Number& b, Rule rule) {
+    // Two doubles, a plot's usual case, without optionals in between.
+    if (a.is_double() && b.is_double()) return rule(a.real(), b.real());
     const std::optional<double> x = to_double(a);
     const std::optional<double> y = to_double(b);
     if (!x || !y) return EvalError{};

@@ -10,6 +10,7 @@ namespace {
 
 template <typename Function>
 Result trigonometric(const Number& x, Function f) {
+    if (x.is_double()) return std::isinf(x.real()) ? Result(EvalError{}) : Result(f(x.real()));
     const std::optional<double> angle = to_double(x);
     if (!angle || std::isinf(*angle)) return EvalError{};
     return f(*angle);

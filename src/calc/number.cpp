@@ -64,11 +64,6 @@ std::optional<double> integer_to_double(const mpz_class& integer) {
     return sgn(integer) < 0 ? -magnitude : magnitude;
 }
 
-std::optional<double> to_double(const Number& value) {
-    if (value.is_double()) return value.real();
-    return integer_to_double(value.integer());
-}
-
 ScaledDouble split_integer(const mpz_class& positive) {
     const long bits = static_cast<long>(bit_length(positive));
     const Rounded r = round_to_53_bits(positive);

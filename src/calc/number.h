@@ -106,7 +106,11 @@ private:
 std::optional<double> integer_to_double(const mpz_class& integer);
 
 // A Number as a double: a double is itself, an integer is converted as above.
-std::optional<double> to_double(const Number& value);
+// Inline: the plotter converts doubles to themselves in every operation.
+inline std::optional<double> to_double(const Number& value) {
+    if (value.is_double()) return value.real();
+    return integer_to_double(value.integer());
+}
 
 // Splits a positive integer into m * 2**k with 0.5 <= m < 1, m rounded to the
 // nearest double (ties to even). Works for integers beyond the double range.
