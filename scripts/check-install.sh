@@ -74,7 +74,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 "$prefix/bin/orvanti" >"$work/orvanti.log" 2>&1 &
 program=$!
 icon=""
-for _ in $(seq 100); do
+# Up to a minute: a sanitizer build on a busy machine takes seconds to show its window.
+for _ in $(seq 600); do
   # No window manager runs, so the program's window is a child of the root window.
   window=$(xwininfo -root -children 2>/dev/null | awk '/"Orvanti/ {print $1; exit}' || true)
   if [ -n "$window" ]; then
