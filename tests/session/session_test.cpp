@@ -37,6 +37,7 @@
 #include "convert/conversion.h"
 #include "convert/units.h"
 #include "graph/graph_canvas.h"
+#include "graph/plot.h"
 #include "keypad/engine_math.h"
 #include "tools/date_text.h"
 #include "tools/integer_text.h"
@@ -283,9 +284,12 @@ private:
             if (chance(50)) return switch_panel(chance(60) ? panel::STANDARD : panel::SCIENTIFIC);
             return switch_panel(PANEL_KEYS[pick(std::size(PANEL_KEYS))]);
         }
+        if (roll < 5) return resize_window();
+        if (roll < 8) return move_pointer();
         if (on_keypad()) {
+            if (roll < 10) return drag_off_key();
             if (roll < 50) return click_keypad_key();
-            if (roll < 54) return click_display();
+            if (roll < 56) return click_display();
             return press_calculator_key();
         }
         return other_panel_step();
@@ -318,6 +322,41 @@ private:
         note(QStringLiteral("click ") + key->text());
         model_key_label(key->text());
         QTest::mouseClick(key, Qt::LeftButton);
+        return check_engine() && check_other_texts();
+    }
+
+    // Sizes from the minimum to a large screen: the rows, the canvas and the
+    // keypads lay themselves out again.
+    bool resize_window() {
+        const QSize size(520 + pick(900), 480 + pick(600));
+        note(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
+        window_.resize(size);
+        QApplication::processEvents();
+        return check_engine() && check_other_texts();
+    }
+
+    // The pointer over some widget of the panel or the sidebar: hover faces only.
+    bool move_pointer() {
+        QList<QWidget*> targets;
+        for (QPushButton* b : shown().buttons) targets.push_back(b);
+        for (const QString& key : PANEL_KEYS) targets.push_back(window_.sidebar_button(key));
+        QWidget* target = targets[pick(targets.size())];
+        note(QStringLiteral("pointer over %1")
+                 .arg(target->objectName().isEmpty() ? qobject_cast<QPushButton*>(target)->text()
+                                                     : target->objectName()));
+        QTest::mouseMove(target, QPoint(pick(std::max(1, target->width())),
+                                        pick(std::max(1, target->height()))));
+        return check_engine() && check_other_texts();
+    }
+
+    // A key pressed, then left with the button held and released elsewhere: no click.
+    bool drag_off_key() {
+        QPushButton* key = shown().buttons[pick(shown().buttons.size())];
+        note(QStringLiteral("drag off ") + key->text());
+        QTest::mousePress(key, Qt::LeftButton);
+        const QPoint away(key->width() / 2, -key->height());
+        QTest::mouseMove(key, away);
+        QTest::mouseRelease(key, Qt::LeftButton, {}, away);
         return check_engine() && check_other_texts();
     }
 
@@ -455,9 +494,15 @@ private:
         } else if (panel.key == panel::GRAPHING) {
             // "Tracer" draws at once: two axes, then a curve or the message.
             const auto& items = window_.graph_canvas->items();
-            if (items.size() != 3 || items[0].kind != GraphCanvas::Item::Kind::line ||
-                items[1].kind != GraphCanvas::Item::Kind::line)
-                return fail("the graph is not two axes and one curve or message");
+            const std::optional<graph::Size> size =
+                graph::plot_size(window_.graph_canvas->width(), window_.graph_canvas->height());
+            if (!size) return true;
+            const bool curve =
+                graph::plot_points(window_.graph_expr.get().toStdString(), *size).size() >= 2;
+            using Kind = GraphCanvas::Item::Kind;
+            if (items.size() != 3 || items[0].kind != Kind::line || items[1].kind != Kind::line ||
+                items[2].kind != (curve ? Kind::polyline : Kind::text))
+                return fail("the graph is not two axes and the curve or message of its text");
         }
         return true;
     }
@@ -487,10 +532,11 @@ private:
         return true;
     }
 
-    // The texts of every panel but the keypads, and what the graph shows.
+    // The texts of every panel but the keypads. Not the graph's drawing: the timer
+    // of an earlier visit to its panel may draw at any moment events are handled
+    // (pointer moves handle them), which is no key's doing.
     struct OtherTexts {
         std::vector<QString> texts;
-        std::vector<GraphCanvas::Item> graph;
         friend bool operator==(const OtherTexts&, const OtherTexts&) = default;
     };
     OtherTexts other_texts() const {
@@ -501,13 +547,18 @@ private:
             for (QComboBox* l : w.lists) snapshot.texts.push_back(l->currentText());
             for (QLabel* l : w.labels) snapshot.texts.push_back(l->text());
         }
-        snapshot.graph = window_.graph_canvas->items();
         return snapshot;
     }
 
     bool check_other_texts() {
-        if (other_texts() == texts_) return true;
-        return fail("a key aimed at the calculator changed another panel");
+        const OtherTexts now = other_texts();
+        if (now == texts_) return true;
+        for (std::size_t i = 0; i < now.texts.size(); ++i)
+            if (now.texts[i] != texts_.texts[i])
+                return fail("a key aimed at the calculator changed \"" +
+                            texts_.texts[i].left(60).toStdString() + "\" into \"" +
+                            now.texts[i].left(60).toStdString() + "\" on another panel");
+        return true;
     }
 
     bool check_programmer() {
@@ -565,6 +616,9 @@ TEST(Session, LongRandomSessionKeepsEveryPanelConsistent) {
     Orvanti window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Active, so that a click into a field gives it the keyboard focus.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     const std::uint32_t seed = env_number("ORVANTI_SESSION_SEED", DEFAULT_SEED);
     const int steps = static_cast<int>(env_number("ORVANTI_SESSION_STEPS", DEFAULT_STEPS));
