@@ -138,6 +138,23 @@ public:
     }
     static std::uint64_t result(const Number& value) { return integer_cost(value); }
 
+    // The operations as every interpreter of the code runs them: charged first,
+    // so that work beyond the bound never reaches GMP.
+    Result negated(const Number& a) {
+        if (!charge(negation(a))) return EvalError{};
+        return negate(a);
+    }
+    Result called(const Function& function, std::span<const Number> arguments) {
+        if (!charge(call(arguments))) return EvalError{};
+        Result value = function.apply(arguments);
+        if (!value || !charge(result(*value))) return EvalError{};
+        return value;
+    }
+    Result applied(Op op, const Number& a, const Number& b) {
+        if (!charge(binary(op, a, b))) return EvalError{};
+        return apply_binary(op, a, b);
+    }
+
 private:
     std::uint64_t used_ = 0;
 };
@@ -285,23 +302,22 @@ Result Expression::run(const Binding* const* bindings, ValueStack& stack, WorkMe
             case Op::jump:
                 pc = instruction.arg;
                 break;
-            case Op::negate:
-                if (!work.charge(WorkMeter::negation(stack.top()))) return EvalError{};
-                stack.replace_top(1, negate(stack.top()));
+            case Op::negate: {
+                Result result = work.negated(stack.top());
+                if (!result) return EvalError{};
+                stack.replace_top(1, *std::move(result));
                 break;
+            }
             case Op::call: {
                 const Function& function = std::get<Function>(*bindings[instruction.arg]);
-                const std::span<const Number> arguments = stack.top_values(instruction.count);
-                if (!work.charge(WorkMeter::call(arguments))) return EvalError{};
-                Result result = function.apply(arguments);
-                if (!result || !work.charge(WorkMeter::result(*result))) return EvalError{};
+                Result result = work.called(function, stack.top_values(instruction.count));
+                if (!result) return EvalError{};
                 stack.replace_top(instruction.count, *std::move(result));
                 break;
             }
             default: {
-                const auto apply = [&](const Number& a, const Number& b) -> Result {
-                    if (!work.charge(WorkMeter::binary(instruction.op, a, b))) return EvalError{};
-                    return apply_binary(instruction.op, a, b);
+                const auto apply = [&](const Number& a, const Number& b) {
+                    return work.applied(instruction.op, a, b);
                 };
                 Result result = EvalError{};
                 std::size_t popped = 1;
@@ -387,22 +403,21 @@ public:
                 case Op::push_name:
                     stack.push_ref(&x);
                     break;
-                case Op::negate:
-                    if (!work.charge(WorkMeter::negation(stack.top()))) return EvalError{};
-                    stack.replace_top(1, negate(stack.top()));
+                case Op::negate: {
+                    Result result = work.negated(stack.top());
+                    if (!result) return EvalError{};
+                    stack.replace_top(1, *std::move(result));
                     break;
+                }
                 case Op::call: {
-                    const std::span<const Number> arguments = call_arguments(step, stack);
-                    if (!work.charge(WorkMeter::call(arguments))) return EvalError{};
-                    Result result = step.function->apply(arguments);
-                    if (!result || !work.charge(WorkMeter::result(*result))) return EvalError{};
+                    Result result = work.called(*step.function, call_arguments(step, stack));
+                    if (!result) return EvalError{};
                     stack.replace_top(step.popped, *std::move(result));
                     break;
                 }
                 default: {
-                    const auto apply = [&](const Number& a, const Number& b) -> Result {
-                        if (!work.charge(WorkMeter::binary(step.op, a, b))) return EvalError{};
-                        return apply_binary(step.op, a, b);
+                    const auto apply = [&](const Number& a, const Number& b) {
+                        return work.applied(step.op, a, b);
                     };
                     Result result = step.fixed != nullptr
                                         ? with_known_double(stack.top(), step.fixed_as_double,
@@ -495,10 +510,10 @@ private:
                     const Slot top = slots[size - 1];
                     if (top.value == nullptr) {
                         add_step(Step(Op::negate, 1), 1);
-                    } else if (!invariant_work_.charge(WorkMeter::negation(*top.value))) {
+                    } else if (Result result = invariant_work_.negated(*top.value); !result) {
                         fail();
                     } else {
-                        store(1, negate(*top.value));
+                        store(1, *std::move(result));
                     }
                     break;
                 }
@@ -525,11 +540,8 @@ private:
                     }
                     std::vector<Number> arguments;
                     for (std::size_t i = first; i < size; ++i) arguments.push_back(*slots[i].value);
-                    Result result = EvalError{};
-                    if (invariant_work_.charge(WorkMeter::call(arguments))) {
-                        result = function.apply(arguments);
-                    }
-                    if (!result || !invariant_work_.charge(WorkMeter::result(*result))) {
+                    Result result = invariant_work_.called(function, arguments);
+                    if (!result) {
                         fail();
                     } else {
                         store(count, *std::move(result));
@@ -564,11 +576,7 @@ private:
                     if (left.value != nullptr && right.value != nullptr) {
                         const Number& a = *left.value;
                         const Number& b = *right.value;
-                        if (!invariant_work_.charge(WorkMeter::binary(instruction.op, a, b))) {
-                            fail();
-                            break;
-                        }
-                        Result result = apply_binary(instruction.op, a, b);
+                        Result result = invariant_work_.applied(instruction.op, a, b);
                         if (!result) {
                             fail();
                         } else {
