@@ -3,6 +3,7 @@
 // same Number every time; a result has a text exactly when it may (an integer of
 // more than 4300 digits has none); that text reads back as the same Number, and
 // so does the text "=" shows (rounded to 10 places), which rounds to itself.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +63,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(first == result)) fail("compile and evaluate differ from safe_eval", text);
         if (!(second == first)) fail("a second evaluation differs", text);
     }
+    // "^" is another way to write "**".
+    std::string caret(text);
+    for (std::size_t at = caret.find("**"); at != std::string::npos; at = caret.find("**", at))
+        caret.replace(at, 2, "^");
+    if (!(calc::safe_eval(caret) == result)) fail("\"^\" and \"**\" differ", text);
     if (!result) return 0;
+
+    // Parentheses only group: below the nesting limit, "(text)" is the same.
+    int depth = 0;
+    int deepest = 0;
+    for (const char c : text) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        deepest = std::max(deepest, depth);
+    }
+    if (deepest < 200 && !(calc::safe_eval("(" + std::string(text) + ")") == result))
+        fail("parentheses around the text change its value", text);
 
     check_text(*result, text, "a result's text does not read back as the result");
     const calc::Number shown = calc::round_places(*result, 10);
