@@ -377,7 +377,8 @@ private:
             {Qt::Key_A, "a"},           {Qt::Key_E, "e"},      {Qt::Key_P, "p"},
             {Qt::Key_Delete, {}},       {Qt::Key_Shift, {}},   {Qt::Key_Left, {}},
             {Qt::Key_Right, {}},        {Qt::Key_Home, {}},    {Qt::Key_End, {}},
-            {Qt::Key_F1, {}},           {Qt::Key_Control, {}},
+            {Qt::Key_F1, {}},           {Qt::Key_Control, {}}, {Qt::Key_Tab, "\t"},
+            {Qt::Key_Backtab, {}},
         };
         if (chance(40)) return character_key(QChar(u'0' + pick(10)));
         if (chance(50)) return character_key(QChar(TYPED[pick(sizeof TYPED - 1)]));
@@ -385,9 +386,11 @@ private:
     }
 
     bool press_calculator_key() {
-        const Key key = random_calculator_key();
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr) target = &window_;
+        const Key key = qobject_cast<QPushButton*>(target) != nullptr && chance(40)
+                            ? Key{Qt::Key_Space, QStringLiteral(" ")}
+                            : random_calculator_key();
         const bool in_display = target->objectName() == QLatin1String("display");
         note(QStringLiteral("key %1 \"%2\" to %3")
                  .arg(key.code, 0, 16)
@@ -395,6 +398,10 @@ private:
                  .arg(target->objectName().isEmpty() ? target->metaObject()->className()
                                                      : target->objectName()));
         model_key(key, in_display);
+        // Tab and the arrows walk the focus over the keys too; Space then presses
+        // the focused key (on its release, after the engine ignored the Space).
+        if (key.code == Qt::Key_Space && shown().buttons.contains(target))
+            model_key_label(static_cast<QPushButton*>(target)->text());
         press(target, key.code, key.text);
         return check_engine() && check_other_texts();
     }
