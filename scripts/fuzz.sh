@@ -21,7 +21,7 @@ cmake --build "$build" --target fuzzers
 targets=(safe_eval plot_eval integer_text date_text amount)
 work="$build/run"
 findings="$build/findings"
-rm -rf "$work"
+rm -rf "$work" "$findings"
 mkdir -p "$work" "$findings"
 failed=()
 for target in "${targets[@]}"; do
@@ -39,8 +39,8 @@ for target in "${targets[@]}"; do
         tail -n 40 "$work/$target.log"
         for found in "$findings/$target-"*; do
             [ -e "$found" ] || continue
-            echo "-- $found:"
-            head -c 400 "$found" | od -c | head -n 20
+            echo "-- $found (first bytes):"
+            od -c -N 320 "$found" || true
         done
     else
         grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$work/$target.log" || true
