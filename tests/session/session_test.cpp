@@ -85,13 +85,12 @@ std::optional<std::string> core_percent(const std::string& expression) {
     return calc::number_to_text(calc::round_places(*quotient, 10));
 }
 
-// Sends one key press and release carrying `text` to `target`, as a keyboard
-// would: through the application, so the window's key routing sees it.
+// Sends one key press and release carrying `text` to `target` as the keyboard
+// does: spontaneous, after the shortcut check, through the application, so the
+// window's key routing meets it as it meets a real key.
 void press(QWidget* target, int key, const QString& text = {}) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &up);
+    QTest::sendKeyEvent(QTest::Press, target, static_cast<Qt::Key>(key), text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, target, static_cast<Qt::Key>(key), text, Qt::NoModifier);
 }
 
 // One keyboard key: its code and the text it types (empty for none).
