@@ -16,20 +16,15 @@
 
 namespace {
 
-constexpr char ATTRIBUTION_COLOUR[] = "#555555";
 
-QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold,
-                  const char* colour) {
+// Its colour comes from the window's sheet, by `name`.
+QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(
         QFont(QString::fromLatin1(FONT_MAIN), points, bold ? QFont::Bold : QFont::Normal));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    colours.setColor(QPalette::Window, QColor(QLatin1String(BG)));
-    label->setPalette(colours);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // So that the name or the modes can be copied.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,16 +64,16 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true, FG));
+    lines->addWidget(make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true));
     lines->addSpacing(4);
     lines->addWidget(make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
-                               false, ATTRIBUTION_COLOUR));
+                               false));
     across->addWidget(column, 0, Qt::AlignTop);
     across->addStretch(1);
 
     rows->addSpacing(16);
     QLabel* modes =
-        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG);
+        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false);
     // The first line is wider than the content area of a window at its usual size:
     // wrapped, it stays readable instead of being cut off.
     modes->setWordWrap(true);

@@ -63,6 +63,8 @@ QLabel#convert_label { color: %FG%; }
 QLabel#prog_heading { color: #aaaaaa; }
 QLabel#prog_value, QLabel#date_result, QLabel#convert_result { color: #0A6E0A; }
 QLabel#convert_note { color: #888888; }
+QLabel#about_name, QLabel#about_modes { color: %FG%; }
+QLabel#about_copyright { color: #555555; }
 QScrollArea#prog_value_area, QScrollArea#prog_value_area > QWidget > QLabel { background: transparent; }
 )");
     QString faces;

@@ -19,6 +19,7 @@
 #include "app/app_info.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
 #include "app/resources.h"
 #include "widget_test_support.h"
 
@@ -137,8 +138,9 @@ TEST(PhotoFile, APhotoIsReadAndScaled) {
 
 class AboutPanelTest : public testing::Test {
 protected:
-    // Lays the panel out in a shown window, as show_frame would.
+    // Lays the panel out in a shown window with the window's sheet, as show_frame would.
     void build(const QPixmap& photo) {
+        host.setStyleSheet(window_style_sheet());
         host.resize(520, 400);
         auto* margins = new QVBoxLayout(&host);
         margins->setContentsMargins(10, 10, 10, 10);
