@@ -57,8 +57,7 @@ void BM_ClickEqualsToDisplay(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickEqualsToDisplay)->Unit(benchmark::kMicrosecond);
 
-// The pointer entering and leaving a key: two face changes (the sheet's :hover) and
-// their repaints.
+// The pointer entering and leaving a key: two face changes and their repaints.
 void BM_HoverKey(benchmark::State& state) {
     Orvanti window;
     window.show();

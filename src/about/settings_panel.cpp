@@ -13,14 +13,16 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/resources.h"
+#include "app/style.h"
 
 namespace {
 
 
-// Its colour comes from the window's sheet, by `name`.
-QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold) {
+QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold,
+                  const char* colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    set_text_colour(label, colour);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(
@@ -64,16 +66,16 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true));
+    lines->addWidget(make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true, FG));
     lines->addSpacing(4);
     lines->addWidget(make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
-                               false));
+                               false, COPYRIGHT_FG));
     across->addWidget(column, 0, Qt::AlignTop);
     across->addStretch(1);
 
     rows->addSpacing(16);
     QLabel* modes =
-        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false);
+        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG);
     // The first line is wider than the content area of a window at its usual size:
     // wrapped, it stays readable instead of being cut off.
     modes->setWordWrap(true);

@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,15 +48,65 @@ private:
     bool routing_ = false;
 };
 
-// Looks of a sidebar entry, matched by the style sheet.
-constexpr char LOOK_REST[] = "rest";
-constexpr char LOOK_HOVER[] = "hover";
-constexpr char LOOK_CURRENT[] = "current";
+// A sidebar entry: a push button with its text on the left, inside a 1 px border
+// and a margin of 4 px across and 1 px down. Its look (rest, hover, current) is
+// its face, text colour and relief; held down, it shows the pressed colours.
+class SidebarEntry : public QPushButton {
+public:
+    enum class Look { rest, hover, current };
 
-void set_look(QPushButton* entry, const char* look) {
-    if (entry->property("look").toString() == QLatin1String(look)) return;
-    set_style_property(entry, "look", QString::fromLatin1(look));
-}
+    SidebarEntry(const QString& label, QWidget* parent) : QPushButton(label, parent) {
+        apply(Look::rest);
+    }
+
+    // Every sidebar button is one of these.
+    static SidebarEntry* of(QPushButton* button) { return static_cast<SidebarEntry*>(button); }
+
+    void set_look(Look look) {
+        if (look != look_) apply(look);
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text()) + 2 * (MARGIN_X + BORDER + PAD_X),
+                metrics.height() + 2 * (MARGIN_Y + BORDER + PAD_Y)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect box = rect().adjusted(MARGIN_X, MARGIN_Y, -MARGIN_X, -MARGIN_Y);
+        const bool pressed = isDown();
+        painter.fillRect(box, pressed ? QColor(QLatin1String(BTN_HOVER)) : palette().button().color());
+        // Flat at rest and under the pointer: the border is the face.
+        if (pressed || look_ == Look::current)
+            qDrawShadePanel(&painter, box, palette(), /*sunken=*/pressed, BORDER);
+        painter.setPen(pressed ? QColor(QLatin1String(FG)) : palette().buttonText().color());
+        const int inset = BORDER + PAD_X;
+        painter.drawText(box.adjusted(inset, BORDER + PAD_Y, -inset, -(BORDER + PAD_Y)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = box.adjusted(2, 2, -2, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+private:
+    void apply(Look look) {
+        look_ = look;
+        const bool current = look == Look::current;
+        set_colours(this, {{QPalette::Button, current                ? ACCENT
+                                              : look == Look::hover ? BTN_HOVER
+                                                                    : BG_SIDEBAR},
+                           {QPalette::ButtonText, current ? WHITE : FG}});
+    }
+
+    static constexpr int MARGIN_X = 4, MARGIN_Y = 1, BORDER = 1, PAD_X = 10, PAD_Y = 5;
+    Look look_ = Look::rest;
+};
 
 // Hover on the sidebar entries, decided by the panel on show at the moment of the
 // event: the current entry keeps its look, the others light up under the pointer.
@@ -78,9 +132,10 @@ protected:
             default:
                 return false;  // also the events of an entry being destroyed
         }
-        auto* entry = qobject_cast<QPushButton*>(watched);
-        if (entry != nullptr && entry->property("panel_key").toString() != window_->shown_panel())
-            set_look(entry, over ? LOOK_HOVER : LOOK_REST);
+        // Installed on sidebar entries only.
+        SidebarEntry* entry = SidebarEntry::of(static_cast<QPushButton*>(watched));
+        if (entry->property("panel_key").toString() != window_->shown_panel())
+            entry->set_look(over ? SidebarEntry::Look::hover : SidebarEntry::Look::rest);
         return false;
     }
 
@@ -117,13 +172,13 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
 
 Orvanti::Orvanti() {
     install_fonts();
+    install_style();
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_COPYRIGHT)));
     resize(560, 520);
     setMinimumSize(520, 480);
     setObjectName(QStringLiteral("orvanti"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(window_style_sheet());
+    setPalette(window_palette());
 
     const QString icon_file = resource_path(QStringLiteral("icone.ico"));
     if (QFileInfo::exists(icon_file)) {
@@ -173,13 +228,18 @@ void Orvanti::_build_layout() {
 
     sidebar = new QFrame(this);
     sidebar->setObjectName(QStringLiteral("sidebar"));
-    sidebar->setFrameShape(QFrame::StyledPanel);
+    // A 2 px ridge: Qt draws a raised box one pixel wide as a ridge.
+    sidebar->setFrameStyle(QFrame::Box | QFrame::Raised);
+    sidebar->setLineWidth(1);
+    sidebar->setMidLineWidth(0);
+    sidebar->setAutoFillBackground(true);
+    set_colours(sidebar, {{QPalette::Window, BG_SIDEBAR}});
     sidebar->setFixedWidth(170);
     panes->addWidget(sidebar);
 
     content = new QFrame(this);
     content->setObjectName(QStringLiteral("content"));
-    content->setFrameShape(QFrame::StyledPanel);
+    content->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // 2 px, sunken
     panes->addWidget(content, 1);
 
     auto* rows = new QVBoxLayout(sidebar);
@@ -211,6 +271,7 @@ void Orvanti::_build_layout() {
 void Orvanti::_sidebar_section(const QString& title) {
     auto* heading = new QLabel(title, sidebar);
     heading->setObjectName(QStringLiteral("sidebar_heading"));
+    set_text_colour(heading, HEADING_FG);
     heading->setFont(QFont(QString::fromLatin1(FONT_MAIN), 9, QFont::Bold));
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     heading->setContentsMargins(10, 10, 10, 2);
@@ -218,10 +279,9 @@ void Orvanti::_sidebar_section(const QString& title) {
 }
 
 void Orvanti::_sidebar_item(const QString& key, const QString& label) {
-    auto* entry = new QPushButton(label, sidebar);
+    auto* entry = new SidebarEntry(label, sidebar);
     entry->setObjectName(QStringLiteral("sidebar_item"));
     entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 9));
-    entry->setProperty("look", QString::fromLatin1(LOOK_REST));
     entry->setProperty("panel_key", key);
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);
@@ -252,11 +312,11 @@ void Orvanti::show_frame(const QString& key) {
     for (const auto& [name, panel] : frames) {
         shown->removeWidget(panel);
         panel->hide();
-        set_look(sidebar_button(name), LOOK_REST);
+        SidebarEntry::of(sidebar_button(name))->set_look(SidebarEntry::Look::rest);
     }
     shown->addWidget(chosen);
     chosen->show();
-    set_look(sidebar_button(key), LOOK_CURRENT);
+    SidebarEntry::of(sidebar_button(key))->set_look(SidebarEntry::Look::current);
     current_frame = key;
     if (key == panel::GRAPHING) QTimer::singleShot(50, this, &Orvanti::draw_graph);
 }

@@ -15,6 +15,7 @@
 
 #include "app/bound_text.h"
 #include "app/palette.h"
+#include "app/style.h"
 
 namespace {
 
@@ -97,11 +98,13 @@ QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
 
     auto* button = new QPushButton(QStringLiteral("Convertir"), panel);
     button->setObjectName(QStringLiteral("convert_button"));
+    set_action_face(button);
     button->setFont(main_font(11, true));
     place_in_cell(grid, button, 3, 0, 3, 4, 8, {});
 
     auto* result = new QLabel(panel);
     result->setObjectName(QStringLiteral("convert_result"));
+    set_text_colour(result, RESULT_FG);
     result->setAccessibleDescription(QStringLiteral("Resultat"));
     result->setFont(main_font(14, true));
     result->setTextFormat(Qt::PlainText);

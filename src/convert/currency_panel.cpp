@@ -7,6 +7,7 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
 #include "convert/conversion.h"
 #include "convert/converter_form.h"
 #include "convert/units.h"
@@ -21,6 +22,7 @@ QFrame* Orvanti::_build_currency_frame() {
     auto* note = new QLabel(
         QStringLiteral("Taux indicatifs, base EUR (modifiables dans RATES_EUR_BASE)."), panel);
     note->setObjectName(QStringLiteral("convert_note"));
+    set_text_colour(note, NOTE_FG);
     note->setFont(QFont(QString::fromLatin1(FONT_MAIN), 8));
     place_in_cell(static_cast<QGridLayout*>(panel->layout()), note, 5, 0, 3, 0, 0,
                   Qt::AlignHCenter);

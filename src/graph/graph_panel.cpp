@@ -14,6 +14,7 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
 #include "graph/graph_canvas.h"
 #include "graph/plot.h"
 
@@ -55,6 +56,7 @@ QFrame* Orvanti::_build_graphing_frame() {
 
     auto* plot = new QPushButton(QStringLiteral("Tracer"), input_row);
     plot->setObjectName(QStringLiteral("graph_plot"));
+    set_action_face(plot);
     plot->setFont(QFont(family, 10, QFont::Bold));
     // A click leaves the keyboard focus in the entry.
     plot->setFocusPolicy(Qt::TabFocus);

@@ -1,8 +1,7 @@
 // A keypad key: a push button whose natural size is 5 characters by 2 lines of
-// its font. Its faces come from the window's style sheet (:hover, :pressed); the
-// subclass exists for the size and for one thing the sheet cannot express: Qt
-// holds Leave back while the button is held, so a key dragged off would keep its
-// hover face until the release.
+// its font. Its face is the palette's Button colour (set_key_face) and lights up
+// to BTN_HOVER under the pointer and while held. Qt holds Leave back while the
+// button is held, so a key dragged off checks the pointer on its mouse moves.
 #pragma once
 
 #include <QPushButton>
@@ -17,5 +16,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };

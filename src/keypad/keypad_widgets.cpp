@@ -20,6 +20,7 @@ QLineEdit* Orvanti::_build_display(QWidget* parent) {
     field->setAccessibleName(QStringLiteral("Affichage"));
     field->setFont(QFont(QString::fromLatin1(FONT_MONO), 20));
     field->setAlignment(Qt::AlignRight);
+    field->setTextMargins(0, 8, 0, 8);
     field->setMaxLength(std::numeric_limits<int>::max());  // never cut an expression short
     display_var.bind(field);
     parent->layout()->addWidget(field);

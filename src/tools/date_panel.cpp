@@ -9,6 +9,7 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
 #include "tools/date_text.h"
 
 namespace {
@@ -58,6 +59,7 @@ QFrame* Orvanti::_build_date_frame() {
 
     auto* button = new QPushButton(QStringLiteral("Calculer la difference"), panel);
     button->setObjectName(QStringLiteral("date_button"));
+    set_action_face(button);
     button->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11, QFont::Bold));
     connect(button, &QPushButton::clicked, this, &Orvanti::compute_date_diff);
     column->addSpacing(4);
@@ -66,6 +68,7 @@ QFrame* Orvanti::_build_date_frame() {
 
     auto* result = new QLabel(panel);
     result->setObjectName(QStringLiteral("date_result"));
+    set_text_colour(result, RESULT_FG);
     result->setAccessibleDescription(QStringLiteral("Resultat"));
     result->setFont(QFont(QString::fromLatin1(FONT_MAIN), 13, QFont::Bold));
     result->setTextFormat(Qt::PlainText);

@@ -15,6 +15,7 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
+#include "app/style.h"
 #include "tools/integer_text.h"
 
 namespace {
@@ -45,6 +46,7 @@ class ValueLabel : public QLabel {
 public:
     ValueLabel(const QFont& font, const QString& base_name, QWidget* parent) : QLabel(parent) {
         setObjectName(QStringLiteral("prog_value"));
+        set_text_colour(this, RESULT_FG);
         setAccessibleDescription(base_name);
         setFont(font);
         setTextFormat(Qt::PlainText);
@@ -87,6 +89,9 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setWidgetResizable(true);
         setWidget(value);
+        // The panel's face shows through, not the white of a scroll area.
+        viewport()->setAutoFillBackground(false);
+        value->setAutoFillBackground(false);
     }
 
     QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), row_height()}; }
@@ -145,6 +150,7 @@ QFrame* Orvanti::_build_programmer_frame() {
         const QString name = QString::fromLatin1(row.name);
         auto* heading = new QLabel(name + QStringLiteral(" :"), panel);
         heading->setObjectName(QStringLiteral("prog_heading"));
+        set_text_colour(heading, BASE_NAME_FG);
         heading->setFont(heading_font);
         heading->setFixedWidth(heading_width);
         // Level with the value's line, also when a scroll bar makes the row taller.

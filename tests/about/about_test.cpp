@@ -138,9 +138,10 @@ TEST(PhotoFile, APhotoIsReadAndScaled) {
 
 class AboutPanelTest : public testing::Test {
 protected:
-    // Lays the panel out in a shown window with the window's sheet, as show_frame would.
+    // Lays the panel out in a shown window with the window's look, as show_frame would.
     void build(const QPixmap& photo) {
-        host.setStyleSheet(window_style_sheet());
+        install_style();
+        host.setPalette(window_palette());
         host.resize(520, 400);
         auto* margins = new QVBoxLayout(&host);
         margins->setContentsMargins(10, 10, 10, 10);

@@ -255,16 +255,13 @@ TEST(KeypadLooks, KeyAndDisplayFonts) {
             EXPECT_EQ(widget->font().family(), font.family());
             EXPECT_EQ(widget->font().pointSize(), font.pointSize());
             EXPECT_EQ(widget->font().weight(), font.weight());
-            // The window's sheet styles every face these keypads use.
-            EXPECT_EQ(widget->styleSheet(), "");
         }
     }
 }
 
-// A face the window's sheet has no rule for, given as the key factory gives it.
+// A face no keypad uses, given as the key factory gives it.
 TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) {
     QWidget* keypad = find_button(panel(), "7")->parentWidget();
-    // The second is a listed face in other letters: the sheet matches faces as exact text.
     for (const char* colour : {"#2E8B57", "#c9daf8"}) {
         SCOPED_TRACE(colour);
         auto* key = new KeyButton("X", keypad);
