@@ -41,6 +41,9 @@ QImage load_about_photo(const QString& path) {
     // Only a file can hold the photo; a directory of that name is no photo either.
     if (!QFileInfo(path).isFile()) return {};
     QImageReader reader(path, "png");
+    // Read as PNG and nothing else: guessing would load every image plugin Qt has
+    // (GIF, JPEG, ...) to ask each whether it reads PNG, a few milliseconds of start-up.
+    reader.setAutoDetectImageFormat(false);
     // Qt refuses images above its allocation limit, so a huge file cannot
     // exhaust memory; any failure simply leaves the panel without a photo.
     const QImage full = reader.read();

@@ -46,12 +46,16 @@ int misplaced_pixels(const QImage& full, const QImage& scaled, int factor) {
     return wrong;
 }
 
-QByteArray png_bytes(const QImage& image) {
+QByteArray image_bytes(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray png_bytes(const QImage& image) {
+    return image_bytes(image, "PNG");
 }
 
 void write_file(const QString& path, const QByteArray& bytes) {
@@ -99,7 +103,7 @@ TEST(PhotoScale, KeepsTheFormatAndColoursOfAnyImage) {
 
 // --- Reading the file --------------------------------------------------------------------
 
-TEST(PhotoFile, AnythingButAReadableImageGivesNoPhoto) {
+TEST(PhotoFile, AnythingButAReadablePngGivesNoPhoto) {
     QTemporaryDir dir;
     const QString path = dir.filePath("moi.png");
     const QByteArray png = png_bytes(coordinates_image(300, 200));
@@ -114,6 +118,8 @@ TEST(PhotoFile, AnythingButAReadableImageGivesNoPhoto) {
         {"an empty file", [&] { write_file(path, {}); }},
         {"a cut-off PNG", [&] { write_file(path, png.left(png.size() / 2)); }},
         {"a PNG header only", [&] { write_file(path, png.left(33)); }},
+        // Read as PNG only, whatever another format the bytes may hold.
+        {"a BMP image", [&] { write_file(path, image_bytes(coordinates_image(30, 20), "BMP")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
