@@ -34,7 +34,6 @@ QFrame* Orvanti::_build_graphing_frame() {
     rows->setSpacing(0);
 
     auto* input_row = new QFrame(panel);
-    input_row->setObjectName(QStringLiteral("panel"));
     auto* row = new QHBoxLayout(input_row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
