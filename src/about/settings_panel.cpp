@@ -70,6 +70,9 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
     lines->addSpacing(4);
     lines->addWidget(make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
                                false, COPYRIGHT_FG));
+    // The photo keeps its full size: when the row is too narrow for both, the text
+    // column yields and is cut at the window's edge, like any too-long text.
+    column->setMinimumWidth(1);
     across->addWidget(column, 0, Qt::AlignTop);
     across->addStretch(1);
 

@@ -331,4 +331,38 @@ TEST_F(SettingsPanelTest, ShowsThePhotoOnlyWhenItCanBeRead) {
     }
 }
 
+// However wide the photo, it is shown whole in the window at its default size: the
+// text column beside it yields instead.
+TEST_F(SettingsPanelTest, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
+    struct Case {
+        int file_width;
+        int factor;
+        QSize shown;
+    };
+    const Case cases[] = {{139, 1, {139, 201}}, {279, 1, {279, 201}}, {280, 2, {140, 101}},
+                          {419, 2, {210, 101}}, {420, 3, {140, 67}},  {1000, 7, {143, 29}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file_width);
+        remove_photo();
+        const QImage full = coordinates_image(c.file_width, 201);
+        write_file(photo_path(), png_bytes(full));
+        Orvanti window;
+        window.show();
+        QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* photo = window.frame("settings")->findChild<QLabel*>("about_photo");
+        ASSERT_NE(photo, nullptr);
+        EXPECT_EQ(photo->size(), c.shown + QSize(4, 4));
+        // The photo's last column is painted inside the groove.
+        const int factor = c.factor;
+        const int last = c.shown.width() - 1;
+        EXPECT_EQ(pixel(photo, 2 + last, 2).rgb(), full.pixel(factor * last, 0));
+        EXPECT_EQ(pixel(photo, 2 + last, 3).rgb(), full.pixel(factor * last, factor));
+        // The name still starts 14 px right of the photo, at the row's top.
+        QLabel* name = window.frame("settings")->findChild<QLabel*>("about_name");
+        EXPECT_EQ(name->mapTo(photo->parentWidget(), QPoint(0, 0)),
+                  QPoint(photo->geometry().right() + 1 + 14, 0));
+    }
+}
+
 }  // namespace
