@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
     cp -r "fuzz/corpus/$target" "$corpus"
     dict=()
     case "$target" in safe_eval | plot_eval) dict=(-dict=fuzz/expression.dict) ;; esac
-    echo "== fuzz_$target: ${seconds}s"
+    echo "== fuzz_$target: the kept corpus, then ${seconds}s"
     # -timeout: one input may take a few seconds under the sanitizers; the core
     # bounds an evaluation to about a quarter of a second unsanitized.
     if ! "$build/fuzz/fuzz_$target" "$corpus" "${dict[@]}" -max_total_time="$seconds" \

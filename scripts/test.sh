@@ -9,6 +9,8 @@ preset=release
 [ "${1:-}" = "--asan" ] && preset=asan
 werror=OFF
 [ "${ORVANTI_WERROR:-0}" = 1 ] && werror=ON
-cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" "${launcher[@]}" >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset"
+ctest --preset "$preset" --parallel "$(nproc)"
