@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Checks what Orvanti installs, from a configured and built build directory:
 #   1. `cmake --install` into a temporary prefix gives exactly the expected tree;
-#   2. the desktop entry and the AppStream metainfo pass their validators;
+#   2. the desktop entry, the AppStream metainfo and the manual page pass their
+#      validators;
 #   3. the installed program finds its data directory (its window gets the icon);
-#   4. CPack builds a .deb whose Depends were read off the binary.
+#   4. CPack builds a .deb whose Depends were read off the binary, and lintian
+#      finds no error and no warning in it.
 # Usage: scripts/check-install.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
 [ -x "$build/orvanti" ] || { echo "no program in $build: build it first" >&2; exit 1; }
 
-for tool in desktop-file-validate appstreamcli Xvfb xprop xwininfo dpkg-shlibdeps cpack file; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+for tool in desktop-file-validate appstreamcli Xvfb xprop xwininfo dpkg-shlibdeps cpack file \
+            gzip man lintian; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -30,6 +33,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
   bin/orvanti
   share/applications/orvanti.desktop
+  share/doc/orvanti/changelog.gz
+  share/doc/orvanti/copyright
+  share/lintian/overrides/orvanti
+  share/man/man1/orvanti.1.gz
   share/metainfo/org.orvanti.Orvanti.metainfo.xml
   share/orvanti/icone.ico
   share/orvanti/moi.png
@@ -52,6 +59,11 @@ for size in "${sizes[@]}"; do
 done
 cmp -s resources/moi.png "$prefix/share/orvanti/moi.png" || fail "share/orvanti/moi.png differs"
 cmp -s resources/icone.ico "$prefix/share/orvanti/icone.ico" || fail "share/orvanti/icone.ico differs"
+cmp -s packaging/copyright "$prefix/share/doc/orvanti/copyright" || fail "the copyright file differs"
+for pair in changelog:share/doc/orvanti/changelog.gz orvanti.1:share/man/man1/orvanti.1.gz; do
+  gzip -dc "$prefix/${pair#*:}" 2>/dev/null | cmp -s "packaging/${pair%%:*}" - \
+    || fail "${pair#*:} is not packaging/${pair%%:*} compressed"
+done
 
 # --- 2. Validators --------------------------------------------------------------------
 desktop="$prefix/share/applications/orvanti.desktop"
@@ -61,6 +73,10 @@ for entry in 'Name=Orvanti' 'Icon=orvanti' 'Exec=orvanti' 'Categories=Utility;Ca
 done
 report=$(appstreamcli validate --no-net "$prefix/share/metainfo/org.orvanti.Orvanti.metainfo.xml" 2>&1) \
   || fail "appstreamcli rejects the metainfo: $report"
+# man prints the formatter's warnings (bad requests, lines it cannot fill) on stderr.
+report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+           "$prefix/share/man/man1/orvanti.1.gz" 2>&1 >/dev/null) || fail "man cannot format orvanti.1"
+[ -z "$report" ] || fail "man warns about orvanti.1: $report"
 
 # --- 3. The installed program finds its data ------------------------------------------
 # Run from the temporary prefix, it must read the icon from <prefix>/share/orvanti:
@@ -98,7 +114,7 @@ report=$(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$wor
 deb=$(find "$work/package" -maxdepth 1 -name 'orvanti_*.deb' | head -1)
 if [ -n "$deb" ]; then
   depends=$(dpkg-deb --field "$deb" Depends)
-  for lib in libqt6widgets6 libqt6gui6 libgmp libstdc++6 qt6-qpa-plugins; do
+  for lib in libqt6widgets6 libqt6gui6 libgmp libstdc++6 qt6-qpa-plugins qt6-translations-l10n; do
     grep -q "$lib" <<<"$depends" || fail "the package's Depends lack $lib: $depends"
   done
   description=$(dpkg-deb --field "$deb" Description)
@@ -106,6 +122,14 @@ if [ -n "$deb" ]; then
   contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)
   [ "$contents" = "$wanted" ] || { fail "the package holds other files than the install:"; \
     diff <(echo "$wanted") <(echo "$contents") >&2 || true; }
+  # Debian's own checker, with its default settings: any error or warning fails.
+  status=0
+  report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+  report=$(grep -v '^running with root privileges' <<<"$report" || true)
+  if [ "$status" -ne 0 ] || grep -q '^[EW]: ' <<<"$report"; then
+    fail "lintian rejects the package:"
+    echo "$report" >&2
+  fi
 else
   fail "cpack made no orvanti_*.deb"
 fi

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# and only those that are missing, so a second run costs nothing.
+# Installs the Debian 12 packages Orvanti needs, and only those that are missing,
+# so a second run costs nothing.
+#   scripts/install-deps.sh          what building, running and packaging need
+#   scripts/install-deps.sh --test   that, and what the tests, benchmarks, install
+#                                    check and fuzzing add
 set -euo pipefail
+
+case "${1:-}" in
+  "") with_tests=0 ;;
+  --test) with_tests=1 ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgmp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file xvfb x11-utils
-  clang libclang-rt-14-dev
+  dpkg-dev  # dpkg-shlibdeps, which reads the package's Depends off the program
 )
+if [ "$with_tests" = 1 ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream file xvfb x11-utils lintian
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the calculator (Release) and starts it.
+# Builds the calculator (Release, without the tests and benchmarks, so none of
+# their packages is needed) in build/run and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target orvanti
-exec ./build/release/orvanti
+cmake --preset run >/dev/null
+cmake --build --preset run --target orvanti
+exec ./build/run/orvanti

@@ -4,7 +4,7 @@
 # ORVANTI_WERROR=1 (set by CI) turns every compiler warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 preset=release
 [ "${1:-}" = "--asan" ] && preset=asan
 werror=OFF
