@@ -152,6 +152,16 @@ void BM_IdleFocused(benchmark::State& state, Field field) {
     state.counters["length"] = static_cast<double>(shown.entry->text().size());
 }
 
+// What one blink of the text cursor costs: the repaint of the cursor's rectangle
+// in the field holding its longest accepted text.
+void BM_CursorBlink(benchmark::State& state, Field field) {
+    Shown shown(field);
+    paste(shown.entry, QString(field.bound, QLatin1Char('9')));
+    const QRect cursor = shown.entry->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    for (auto _ : state) shown.entry->repaint(cursor.adjusted(-1, -1, 1, 1));
+    state.counters["length"] = static_cast<double>(shown.entry->text().size());
+}
+
 // Twenty cycles of Ctrl+A, Ctrl+V of `length` characters, then Ctrl+A and "x"
 // typed over them: resident memory after the first and after the last cycle.
 void BM_MemoryCycles(benchmark::State& state, Field field, int length) {
@@ -189,6 +199,9 @@ void BM_MemoryCycles(benchmark::State& state, Field field, int length) {
         ->UseManualTime()                                                   \
         ->Iterations(1)                                                     \
         ->Unit(benchmark::kMillisecond);                                    \
+    BENCHMARK_CAPTURE(BM_CursorBlink, NAME, FIELD)                          \
+        ->MeasureProcessCPUTime()                                           \
+        ->Unit(benchmark::kMicrosecond);                                    \
     BENCHMARK_CAPTURE(BM_MemoryCycles, NAME, FIELD, FIELD.bound)            \
         ->Iterations(1)                                                     \
         ->Unit(benchmark::kMillisecond);                                    \
