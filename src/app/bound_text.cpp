@@ -16,16 +16,20 @@ namespace {
 // Keeps a field's text within its bound, whatever brings the text in: typing,
 // Ctrl+V, the context menu, a middle-button paste, a drop or an input method all
 // end in QLineEdit's one check of the edited text, this validator, which undoes
-// an edit it refuses. The field's maximum length lets at most one character past
-// the bound in, so a refused megabyte is never copied into the field, laid out
-// or undone character by character. The program's own longer texts are taken
-// whole (show), and then edits may keep that length but not exceed it.
+// an edit it refuses. The field's maximum length, one past the bound, has
+// QLineEdit take no more of a paste than makes the text one too long: so a
+// refused megabyte is never copied into the field, laid out or undone character
+// by character. The program's own longer texts are taken whole (show), and then
+// edits may keep that length but not exceed it.
 class LengthGuard : public QValidator {
 public:
     LengthGuard(QLineEdit* field, int bound)
-        : QValidator(field), field_(field), bound_(bound), allowed_(bound), last_(field->text()) {
-        field->setMaxLength(std::max<qsizetype>(bound, last_.size()) + 1);
-        allowed_ = field->maxLength() - 1;
+        : QValidator(field),
+          field_(field),
+          bound_(bound),
+          allowed_(static_cast<int>(std::max<qsizetype>(bound, field->text().size()))),
+          last_(field->text()) {
+        field->setMaxLength(allowed_ + 1);
         field->setValidator(this);
         connect(field, &QLineEdit::textEdited, this, &LengthGuard::count_edit);
         connect(field, &QLineEdit::textChanged, this,
