@@ -8,6 +8,7 @@
 #include <QTest>
 #include <string>
 
+#include "app/entry_bounds.h"
 #include "app/orvanti.h"
 #include "graph/graph_canvas.h"
 #include "graph/plot.h"
@@ -53,14 +54,17 @@ const std::string INTEGER_WORK_100K = repeated("3**80000%3**26400+", 100'000, "x
 // 100 KB of cheap double work that does depend on x.
 const std::string SUM_100K = repeated("sin(x)*x^2+", 100'000, "x");
 
-// A key typed at the end of a 100 KB text in the f(x) entry, then Backspace,
+// The same double work in the longest text the f(x) entry takes.
+const std::string SUM_LONGEST = repeated("sin(x)*x^2+", FUNCTION_MAX_LENGTH - 20, "x");
+
+// A key typed at the end of the longest text of the f(x) entry, then Backspace,
 // each followed by its repaint: the entry stays usable with such a text.
 void BM_TypeIntoLongText(benchmark::State& state) {
     Orvanti window;
     window.show();
     window.show_frame("graphing");
     auto* entry = window.frame("graphing")->findChild<QLineEdit*>();
-    window.graph_expr.set(QString::fromStdString(SUM_100K));
+    window.graph_expr.set(QString::fromStdString(SUM_LONGEST));
     entry->setFocus();
     entry->end(false);
     QApplication::processEvents();

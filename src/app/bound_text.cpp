@@ -1,8 +1,109 @@
 #include "app/bound_text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QToolTip>
+#include <QValidator>
+#include <algorithm>
+
+#include "app/entry_bounds.h"
+
+namespace {
+
+// Keeps a field's text within its bound, whatever brings the text in: typing,
+// Ctrl+V, the context menu, a middle-button paste, a drop or an input method all
+// end in QLineEdit's one check of the edited text, this validator, which undoes
+// an edit it refuses. The field's maximum length, one past the bound, has
+// QLineEdit take no more of a paste than makes the text one too long: so a
+// refused megabyte is never copied into the field, laid out or undone character
+// by character. The program's own longer texts are taken whole (show), and then
+// edits may keep that length but not exceed it.
+class LengthGuard : public QValidator {
+public:
+    LengthGuard(QLineEdit* field, int bound)
+        : QValidator(field),
+          field_(field),
+          bound_(bound),
+          allowed_(static_cast<int>(std::max<qsizetype>(bound, field->text().size()))),
+          last_(field->text()) {
+        field->setMaxLength(allowed_ + 1);
+        field->setValidator(this);
+        connect(field, &QLineEdit::textEdited, this, &LengthGuard::count_edit);
+        connect(field, &QLineEdit::textChanged, this,
+                [this](const QString& text) { last_ = text; });
+    }
+
+    State validate(QString& input, int& /*cursor*/) const override {
+        if (input.size() <= allowed_) return Acceptable;
+        if (!notice_pending_) {
+            notice_pending_ = true;  // one notice for one refused edit
+            QMetaObject::invokeMethod(const_cast<LengthGuard*>(this), &LengthGuard::notify,
+                                      Qt::QueuedConnection);
+        }
+        return Invalid;
+    }
+
+    // Shows `text`, set by the program, whole.
+    void show(const QString& text) {
+        const int allowed = static_cast<int>(std::max<qsizetype>(bound_, text.size()));
+        if (allowed > allowed_) set_allowed(allowed);
+        field_->setText(text);
+        if (allowed < allowed_) set_allowed(allowed);
+        edited_ = 0;  // setText has cleared the undo history
+    }
+
+private:
+    void set_allowed(int allowed) {
+        allowed_ = allowed;
+        field_->setMaxLength(allowed + 1);
+    }
+
+    // Characters inserted and removed by the edit that made `text` of last_.
+    void count_edit(const QString& text) {
+        const qsizetype shorter = std::min(last_.size(), text.size());
+        qsizetype head = 0;
+        while (head < shorter && last_[head] == text[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               last_[last_.size() - 1 - tail] == text[text.size() - 1 - tail])
+            ++tail;
+        edited_ += (last_.size() - head - tail) + (text.size() - head - tail);
+        if (edited_ > UNDO_HISTORY_CHARACTERS && !drop_pending_) {
+            drop_pending_ = true;
+            // After the edit has ended: the field is still inside it now.
+            QTimer::singleShot(0, this, &LengthGuard::drop_history);
+        }
+    }
+
+    void drop_history() {
+        drop_pending_ = false;
+        edited_ = 0;
+        const int cursor = field_->cursorPosition();
+        field_->setText(field_->text());  // the same text: only the history goes
+        field_->setCursorPosition(cursor);
+    }
+
+    void notify() {
+        notice_pending_ = false;
+        QApplication::beep();
+        QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())),
+                           QStringLiteral("Trop long : %1 caracteres au plus").arg(allowed_),
+                           field_, {}, 3000);
+    }
+
+    QLineEdit* field_;
+    int bound_;
+    int allowed_;
+    QString last_;
+    qsizetype edited_ = 0;
+    bool drop_pending_ = false;
+    mutable bool notice_pending_ = false;
+};
+
+}  // namespace
 
 BoundText::BoundText(QString initial, QObject* parent)
     : QObject(parent), value_(std::move(initial)) {}
@@ -13,11 +114,12 @@ void BoundText::set(const QString& text) {
     emit changed(value_);
 }
 
-void BoundText::bind(QLineEdit* field) {
-    field->setText(value_);
-    connect(this, &BoundText::changed, field, [field](const QString& text) {
+void BoundText::bind(QLineEdit* field, int max_length) {
+    auto* guard = new LengthGuard(field, max_length);
+    guard->show(value_);
+    connect(this, &BoundText::changed, field, [field, guard](const QString& text) {
         // Leaves the cursor alone when the field already shows the text (it is the one typing).
-        if (field->text() != text) field->setText(text);
+        if (field->text() != text) guard->show(text);
     });
     connect(field, &QLineEdit::textEdited, this, &BoundText::set);
 }

@@ -19,9 +19,12 @@ public:
     // Emits changed() only when the text really changes.
     void set(const QString& text);
 
-    // The widget shows the value from now on; edits by the user flow back. Bind a
+    // The widget shows the value from now on; edits by the user flow back. A
+    // field takes no paste or edit that would make its text longer than
+    // `max_length` (see entry_bounds.h): such an edit is refused whole, with a
+    // beep and a tip under the field. The value itself is never cut. Bind a
     // list after filling it: filling a bound list picks its first item.
-    void bind(QLineEdit* field);
+    void bind(QLineEdit* field, int max_length);
     void bind(QComboBox* list);
     void bind(QLabel* label);
 

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <limits>
 
 #include "app/bound_text.h"
+#include "app/entry_bounds.h"
 #include "app/palette.h"
 #include "app/style.h"
 
@@ -75,11 +75,10 @@ QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
     amount->setObjectName(QStringLiteral("convert_amount"));
     amount->setAccessibleName(amount_name);
     amount->setFont(main_font(11));
-    amount->setMaxLength(std::numeric_limits<int>::max());  // a pasted amount is never cut
     QStyleOptionFrame frame;
     frame.initFrom(amount);
     amount->setMinimumWidth(width_for_chars(amount, QStyle::CT_LineEdit, frame, 15));
-    texts.amount.bind(amount);
+    texts.amount.bind(amount, AMOUNT_MAX_LENGTH);
     label->setBuddy(amount);
     place_in_cell(grid, label, 0, 0, 1, 8, 8, Qt::AlignLeft);
     place_in_cell(grid, amount, 0, 1, 2, 8, 8, {});

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 #include <vector>
 
+#include "app/entry_bounds.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -48,8 +48,7 @@ QFrame* Orvanti::_build_graphing_frame() {
     entry->setObjectName(QStringLiteral("graph_entry"));
     entry->setAccessibleName(QStringLiteral("Fonction f(x)"));
     entry->setFont(QFont(family, 11));
-    entry->setMaxLength(std::numeric_limits<int>::max());  // a pasted text is never cut
-    graph_expr.bind(entry);
+    graph_expr.bind(entry, FUNCTION_MAX_LENGTH);
     row->addWidget(entry, 1);
     row->addSpacing(6);
 

@@ -6,8 +6,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <algorithm>
-#include <limits>
 
+#include "app/entry_bounds.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -21,8 +21,7 @@ QLineEdit* Orvanti::_build_display(QWidget* parent) {
     field->setFont(QFont(QString::fromLatin1(FONT_MONO), 20));
     field->setAlignment(Qt::AlignRight);
     field->setTextMargins(0, 8, 0, 8);
-    field->setMaxLength(std::numeric_limits<int>::max());  // never cut an expression short
-    display_var.bind(field);
+    display_var.bind(field, DISPLAY_MAX_LENGTH);
     parent->layout()->addWidget(field);
     return field;
 }

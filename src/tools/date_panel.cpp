@@ -7,16 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/entry_bounds.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
 #include "tools/date_text.h"
 
 namespace {
-
-// Far more than any date needs. A longer paste keeps its first characters and is
-// no date; a QLineEdit slows down steeply with length (a 1 MB text takes a second).
-constexpr int MAX_ENTRY_LENGTH = 100;
 
 QLabel* add_caption(QWidget* panel, QBoxLayout* column, const QString& text) {
     auto* caption = new QLabel(text, panel);
@@ -32,8 +29,7 @@ QLineEdit* add_date_entry(QWidget* panel, QBoxLayout* column, BoundText& text,
     entry->setObjectName(QStringLiteral("date_entry"));
     entry->setAccessibleName(name);
     entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 12));
-    entry->setMaxLength(MAX_ENTRY_LENGTH);
-    text.bind(entry);
+    text.bind(entry, DATE_MAX_LENGTH);
     column->addWidget(entry);
     column->addSpacing(10);
     return entry;

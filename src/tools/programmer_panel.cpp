@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "app/entry_bounds.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -26,12 +27,6 @@ struct BaseRow {
 };
 // The rows in display order; prog_labels follows it.
 constexpr BaseRow BASE_ROWS[] = {{"Binaire", 2}, {"Octal", 8}, {"Hexadecimal", 16}};
-
-// The longest text the entry holds: the longest number (4300 digits with "_"
-// between each two, and a sign) with room for white space around it. A longer
-// paste keeps its first characters and reads as "Erreur"; a QLineEdit slows
-// down steeply with length (a 1 MB text takes a second to paste and to draw).
-constexpr int MAX_ENTRY_LENGTH = 10000;
 
 // Height of one line of text in `font`, as a QLabel lays it out.
 int line_height(const QFont& font) {
@@ -137,8 +132,7 @@ QFrame* Orvanti::_build_programmer_frame() {
     entry->setObjectName(QStringLiteral("prog_entry"));
     entry->setAccessibleName(QStringLiteral("Valeur decimale"));
     entry->setFont(QFont(QString::fromLatin1(FONT_MONO), 16));
-    entry->setMaxLength(MAX_ENTRY_LENGTH);
-    prog_decimal.bind(entry);
+    prog_decimal.bind(entry, PROGRAMMER_MAX_LENGTH);
     column->addWidget(entry);
     column->addSpacing(12);
 

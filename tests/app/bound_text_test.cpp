@@ -17,8 +17,8 @@ TEST(BoundText, SettingUpdatesEveryBoundWidget) {
     QLabel label;
     QComboBox list;
     list.addItems({"EUR", "USD", "GBP"});
-    text.bind(&first);
-    text.bind(&second);
+    text.bind(&first, 100);
+    text.bind(&second, 100);
     text.bind(&label);
     text.set(QStringLiteral("USD"));
     list.setCurrentIndex(0);
@@ -35,8 +35,8 @@ TEST(BoundText, SettingUpdatesEveryBoundWidget) {
 TEST(BoundText, TypingAndPickingSetTheValue) {
     BoundText text(QStringLiteral("12"));
     QLineEdit typed, other;
-    text.bind(&typed);
-    text.bind(&other);
+    text.bind(&typed, 100);
+    text.bind(&other, 100);
     typed.setCursorPosition(0);
     QTest::keyClick(&typed, '3');
     EXPECT_EQ(text.get(), "312");

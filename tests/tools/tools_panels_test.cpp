@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/entry_bounds.h"
 #include "app/orvanti.h"
 #include "tools/date_text.h"
 #include "widget_test_support.h"
@@ -199,34 +200,46 @@ TEST_F(ToolPanels, ARowTakesItsScrollBarOnlyWhileTheWindowIsTooNarrow) {
     EXPECT_GE(area->viewport()->height(), line);
 }
 
-TEST_F(ToolPanels, PastingAMegabyteFailsAtOnce) {
+TEST_F(ToolPanels, APasteIsReadWholeOrRefusedWhole) {
     show("programmer");
     QLineEdit* field = decimal_entry();
-    for (const char fill : {'7', 'a', ' '}) {
-        SCOPED_TRACE(fill);
-        const QString megabyte(1 << 20, QLatin1Char(fill));
-        paste(field, megabyte);
-        EXPECT_TRUE(megabyte.startsWith(field->text()));
-        EXPECT_EQ(rows(), ERRORS);
+    // Read whole: never the forms of a number that only a cut text would give.
+    const std::pair<QString, QStringList> pasted[] = {
+        {QString(9999, ' ') + "12", {"0b1100", "0o14", "0xc"}},
+        {QString(9998, ' ') + "12x", ERRORS},
+        {QString(PROGRAMMER_MAX_LENGTH - 2, ' ') + "12", {"0b1100", "0o14", "0xc"}},
+        // The longest number: 4300 digits, "_" between each two, a sign.
+        {"  -" + QString("9_").repeated(4299) + "9  ", {}},
+    };
+    for (const auto& [text, forms] : pasted) {
+        SCOPED_TRACE(text.size());
+        paste(field, text);
+        EXPECT_EQ(field->text(), text);
+        if (!forms.isEmpty()) {
+            EXPECT_EQ(rows(), forms);
+        }
     }
-    // The longest numbers still fit whole: 4300 digits, "_" between each two, a sign.
-    const QString longest = "  -" + QString("9_").repeated(4299) + "9  ";
-    paste(field, longest);
-    EXPECT_EQ(field->text(), longest);
     EXPECT_TRUE(rows()[0].startsWith("-0b1"));
     EXPECT_EQ(rows()[0].size(), 3 + 14285);
+
+    // Refused whole: the text and its forms stay.
+    paste(field, "255");
+    for (const QString& refused :
+         {QString(PROGRAMMER_MAX_LENGTH - 1, ' ') + "12", QString(1 << 20, QLatin1Char('7'))}) {
+        paste(field, refused);
+        EXPECT_EQ(field->text(), "255");
+        EXPECT_EQ(rows(), QStringList({"0b11111111", "0o377", "0xff"}));
+    }
 
     QFrame* panel = show("date");
     for (const char* name : {"Date de depart", "Date de fin"}) {
         SCOPED_TRACE(name);
         QLineEdit* date = entry("date", name);
         const QString before = date->text();
-        const QString megabyte = "01/01/2024" + QString(1 << 20, ' ');
-        paste(date, megabyte);
-        EXPECT_TRUE(megabyte.startsWith(date->text()));
+        paste(date, "01/01/2024" + QString(1 << 20, ' '));
+        EXPECT_EQ(date->text(), before);
         QTest::mouseClick(find_button(panel, "Calculer la difference"), Qt::LeftButton);
-        EXPECT_EQ(window.date_result.get(), INVALID);
-        paste(date, before);
+        EXPECT_EQ(window.date_result.get(), "Difference : 0 jour(s)");
     }
 }
 
