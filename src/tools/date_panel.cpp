@@ -10,6 +10,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
+#include "app/value_label.h"
 #include "tools/date_text.h"
 
 namespace {
@@ -72,8 +73,8 @@ QFrame* Orvanti::_build_date_frame() {
     result->setAccessibleDescription(QStringLiteral("Resultat"));
     result->setFont(QFont(QString::fromLatin1(FONT_MAIN), 13, QFont::Bold));
     result->setTextFormat(Qt::PlainText);
-    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     date_result.bind(result);
+    make_value_selectable(result, date_result);
     column->addWidget(result);
     column->addStretch(1);
     return panel;

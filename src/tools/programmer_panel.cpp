@@ -16,6 +16,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
+#include "app/value_label.h"
 #include "tools/integer_text.h"
 
 namespace {
@@ -50,8 +51,8 @@ public:
         setAccessibleDescription(base_name);
         setFont(font);
         setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
         setText(QStringLiteral("0"));
+        make_value_selectable(this);
     }
 
     QSize sizeHint() const override {
@@ -89,6 +90,8 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setWidgetResizable(true);
         setWidget(value);
+        // The value inside is the stop: the area itself would be a nameless one.
+        setFocusPolicy(Qt::NoFocus);
         // The panel's face shows through, not the white of a scroll area.
         viewport()->setAutoFillBackground(false);
         value->setAutoFillBackground(false);
