@@ -58,11 +58,10 @@ public:
             return;
         // The face under the rectangle: the one the caller names, else the one the
         // widget is painted with (a key's option carries its hover face).
-        const QColor face =
-            focus->backgroundColor.isValid()
-                ? focus->backgroundColor
-                : focus->palette.color(widget != nullptr ? widget->backgroundRole()
-                                                         : QPalette::Button);
+        const QColor face = focus->backgroundColor.isValid()
+                                ? focus->backgroundColor
+                                : focus->palette.color(widget != nullptr ? widget->backgroundRole()
+                                                                         : QPalette::Button);
         const QRect r = focus->rect;
         painter->save();
         painter->setBackgroundMode(Qt::TransparentMode);

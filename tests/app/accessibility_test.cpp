@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -51,9 +53,9 @@ protected:
     // a keyboard user gets there: Qt then shows the focus rectangle.
     void tab_to(QWidget* target) {
         for (int i = 0; i < 200 && QApplication::focusWidget() != target; ++i)
-            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                    : &window,
-                            Qt::Key_Tab);
+            QTest::keyClick(
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window,
+                Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), target) << "Tab never reaches " << described(target);
     }
 
@@ -80,7 +82,7 @@ TEST_F(Accessibility, TheWindowIsAWindowNamedByItsTitle) {
 TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
     // Every entry in turn, then the current one again, which must stay checked.
     QStringList clicks = PANEL_KEYS;
-    clicks << "settings" << "standard" << "standard";
+    clicks.append({"settings", "standard", "standard"});
     for (const QString& clicked : clicks) {
         SCOPED_TRACE(clicked.toStdString());
         QTest::mouseClick(window.sidebar_button(clicked), Qt::LeftButton);
@@ -96,7 +98,16 @@ TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
 }
 
 TEST_F(Accessibility, EveryWidgetThatTakesTheFocusHasAName) {
-    // The result labels are stops only once they show something: show them all.
+    // The result labels are stops only once they show something: show them all,
+    // and values long enough for the programmer rows to scroll.
+    QLineEdit* decimal = show("programmer")->findChild<QLineEdit*>();
+    decimal->setFocus();
+    QTest::keyClicks(decimal, QString(300, QLatin1Char('9')));
+    QApplication::processEvents();
+    auto* row =
+        qobject_cast<QScrollArea*>(window.prog_labels[0].second->parentWidget()->parentWidget());
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->horizontalScrollBar()->isVisible());
     show("date");
     QTest::mouseClick(find_button(window.frame("date"), "Calculer la difference"), Qt::LeftButton);
     for (const char* key : {"currency", "volume", "length"}) {
@@ -198,9 +209,9 @@ TEST(Contrast, RatiosOfKnownPairs) {
         double ratio;
     };
     const Pair pairs[] = {
-        {"#000000", "#FFFFFF", 21.0},  {"#FFFFFF", "#000000", 21.0}, {"#FFFFFF", "#FFFFFF", 1.0},
-        {"#316AC5", "#316AC5", 1.0},   {"#777777", "#FFFFFF", 4.48}, {"#808080", "#000000", 5.32},
-        {"#316AC5", "#FFFFFF", 5.25},  {"#316AC5", "#000000", 4.00}, {"#C1272D", "#FFFFFF", 5.84},
+        {"#000000", "#FFFFFF", 21.0}, {"#FFFFFF", "#000000", 21.0}, {"#FFFFFF", "#FFFFFF", 1.0},
+        {"#316AC5", "#316AC5", 1.0},  {"#777777", "#FFFFFF", 4.48}, {"#808080", "#000000", 5.32},
+        {"#316AC5", "#FFFFFF", 5.25}, {"#316AC5", "#000000", 4.00}, {"#C1272D", "#FFFFFF", 5.84},
         {"#FF0000", "#FFFFFF", 4.00},  // published values: #777 on white 4.48, red 4.00
     };
     for (const Pair& pair : pairs) {
@@ -260,7 +271,8 @@ TEST_P(FocusRectangle, DrawnInTheColourThatContrastsWithTheFace) {
         ASSERT_NE(button, nullptr);
         QStyleOptionButton option;
         option.initFrom(button);
-        top = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button).top();
+        top =
+            button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button).top();
     } else {
         show(focus.label);
         button = window.sidebar_button(QString::fromLatin1(focus.label));

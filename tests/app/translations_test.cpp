@@ -34,7 +34,7 @@ QStringList menu_of(QLineEdit* field) {
     return action_texts(*menu);
 }
 
-const QStringList FRENCH = {"Annuler", "Rétablir", "Couper",           "Copier",
+const QStringList FRENCH = {"Annuler", "Rétablir",  "Couper",           "Copier",
                             "Coller",  "Supprimer", "Tout sélectionner"};
 const QStringList ENGLISH = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
 
