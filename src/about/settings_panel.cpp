@@ -56,7 +56,8 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
         picture->setLineWidth(1);
         picture->setMidLineWidth(0);
         picture->setPalette(QPalette(QColor(QLatin1String(BG))));
-        picture->setAccessibleDescription(QStringLiteral("Photo de l'auteur"));
+        // An image has no text to announce: it gets a name.
+        picture->setAccessibleName(QStringLiteral("Photo de l'auteur"));
         across->addWidget(picture, 0, Qt::AlignVCenter);
         across->addSpacing(14);
     }

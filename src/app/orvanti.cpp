@@ -1,5 +1,7 @@
 #include "app/orvanti.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -21,8 +23,16 @@
 #include "app/palette.h"
 #include "app/resources.h"
 #include "app/style.h"
+#include "app/translations.h"
 
 namespace {
+
+// Qt gives a plain top-level QWidget the role of a client area, which screen
+// readers announce as a nameless filler: the window is a window, named by its title.
+QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("Orvanti") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
 
 // Hands every key press of the window to Orvanti::_on_key, once, after the
 // focused widget (and the parents it propagated to) have handled it.
@@ -55,7 +65,10 @@ class SidebarEntry : public QPushButton {
 public:
     enum class Look { rest, hover, current };
 
+    // Checked while its panel is on show, so that assistive tools can tell which
+    // one is: the looks say it with colours only.
     SidebarEntry(const QString& label, QWidget* parent) : QPushButton(label, parent) {
+        setCheckable(true);
         apply(Look::rest);
     }
 
@@ -74,11 +87,15 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    // Only show_frame checks an entry: a click on the current one leaves it checked.
+    void nextCheckState() override {}
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect box = rect().adjusted(MARGIN_X, MARGIN_Y, -MARGIN_X, -MARGIN_Y);
         const bool pressed = isDown();
-        painter.fillRect(box, pressed ? QColor(QLatin1String(BTN_HOVER)) : palette().button().color());
+        const QColor face = pressed ? QColor(QLatin1String(BTN_HOVER)) : palette().button().color();
+        painter.fillRect(box, face);
         // Flat at rest and under the pointer: the border is the face.
         if (pressed || look_ == Look::current)
             qDrawShadePanel(&painter, box, palette(), /*sunken=*/pressed, BORDER);
@@ -90,6 +107,7 @@ protected:
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = box.adjusted(2, 2, -2, -2);
+            focus.backgroundColor = face;
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
@@ -98,6 +116,7 @@ private:
     void apply(Look look) {
         look_ = look;
         const bool current = look == Look::current;
+        setChecked(current);
         set_colours(this, {{QPalette::Button, current                ? ACCENT
                                               : look == Look::hover ? BTN_HOVER
                                                                     : BG_SIDEBAR},
@@ -171,6 +190,10 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
 }
 
 Orvanti::Orvanti() {
+    // Before anything asks for the window's accessible interface (setting the title does).
+    QAccessible::installFactory(window_accessible);
+    // Before any widget is made: Qt's widgets read their texts when they are built.
+    install_translations();
     install_fonts();
     install_style();
     setWindowTitle(

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "app/palette.h"
 
@@ -19,11 +24,75 @@ QPalette with_colours(QPalette palette, Roles roles) {
     return palette;
 }
 
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+constexpr char STYLE_NAME[] = "orvanti";
+
+// The Windows style, whose dotted focus rectangle is the inverse of the face:
+// on ACCENT that is a dull orange that hardly shows. Ours keeps the dots and
+// the rule of showing them only once the keyboard has moved the focus, in
+// focus_colour() of the face.
+class WindowsFocusStyle : public QProxyStyle {
+public:
+    WindowsFocusStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+        setObjectName(QLatin1String(STYLE_NAME));
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+        if (element != PE_FrameFocusRect || focus == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        if (!(focus->state & State_KeyboardFocusChange) &&
+            !proxy()->styleHint(SH_UnderlineShortcut, option, widget))
+            return;
+        // The face under the rectangle: the one the caller names, else the one the
+        // widget is painted with (a key's option carries its hover face).
+        const QColor face = focus->backgroundColor.isValid()
+                                ? focus->backgroundColor
+                                : focus->palette.color(widget != nullptr ? widget->backgroundRole()
+                                                                         : QPalette::Button);
+        const QRect r = focus->rect;
+        painter->save();
+        painter->setBackgroundMode(Qt::TransparentMode);
+        painter->setBrush(QBrush(focus_colour(face), Qt::Dense4Pattern));
+        painter->setBrushOrigin(r.topLeft());
+        painter->setPen(Qt::NoPen);
+        painter->drawRect(r.left(), r.top(), r.width(), 1);
+        painter->drawRect(r.left(), r.bottom(), r.width(), 1);
+        painter->drawRect(r.left(), r.top(), 1, r.height());
+        painter->drawRect(r.right(), r.top(), 1, r.height());
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 void install_style() {
-    if (QApplication::style()->name() == QLatin1String("windows")) return;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    if (QApplication::style()->objectName() == QLatin1String(STYLE_NAME)) return;
+    QApplication::setStyle(new WindowsFocusStyle);
+}
+
+double contrast_ratio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor focus_colour(const QColor& face) {
+    const QColor black{QLatin1String(FG)};
+    const QColor white{QLatin1String(WHITE)};
+    return contrast_ratio(black, face) >= contrast_ratio(white, face) ? black : white;
 }
 
 QPalette window_palette() {

@@ -5,6 +5,7 @@
 // sheets the largest cost of start-up.
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 #include <initializer_list>
 #include <utility>
@@ -12,9 +13,19 @@
 class QPushButton;
 class QWidget;
 
-// Makes the Windows style the application's style. Idempotent; call it before
-// building widgets, so that none is polished twice.
+// Makes the Windows style the application's style, with a focus rectangle that
+// stands out on every face (focus_colour). Idempotent; call it before building
+// widgets, so that none is polished twice.
 void install_style();
+
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black and
+// white), as accessibility guidelines measure it from their relative luminance.
+double contrast_ratio(const QColor& a, const QColor& b);
+
+// The colour the keyboard focus rectangle is drawn in on `face`: black or white,
+// whichever contrasts more. One of the two always reaches 4.5:1, so the focus
+// shows on ACCENT faces as well as on light ones.
+QColor focus_colour(const QColor& face);
 
 // The window's palette, which every widget inherits: BG faces, FG text, white
 // entry fields, and the light and dark edges of the reliefs.

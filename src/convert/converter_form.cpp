@@ -16,6 +16,7 @@
 #include "app/entry_bounds.h"
 #include "app/palette.h"
 #include "app/style.h"
+#include "app/value_label.h"
 
 namespace {
 
@@ -107,13 +108,13 @@ QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
     result->setAccessibleDescription(QStringLiteral("Resultat"));
     result->setFont(main_font(14, true));
     result->setTextFormat(Qt::PlainText);
-    result->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a clipped result can be copied
     result->setAlignment(Qt::AlignCenter);
     // A result of hundreds of digits wraps at its blanks and is clipped beyond,
     // rather than widening the window past the screen.
     result->setWordWrap(true);
     result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts.result.bind(result);
+    make_value_selectable(result, texts.result);  // a clipped result can be copied
     place_in_cell(grid, result, 4, 0, 3, 8, 8, {});
 
     grid->setRowStretch(6, 1);  // the rows keep their height at the top

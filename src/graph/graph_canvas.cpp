@@ -1,5 +1,6 @@
 #include "graph/graph_canvas.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPen>
 #include <utility>
@@ -34,6 +35,15 @@ void GraphCanvas::create_polyline(QPolygonF points, const QColor& colour, double
 void GraphCanvas::create_text(QPointF centre, const QString& text, const QColor& colour) {
     items_.push_back({Item::Kind::text, QPolygonF{centre}, colour, 1, text});
     update();
+}
+
+void GraphCanvas::describe(const QString& drawing) {
+    if (drawing != accessibleDescription()) {
+        setAccessibleDescription(drawing);  // which announces the change
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GraphCanvas::paintEvent(QPaintEvent* /*event*/) {

@@ -36,6 +36,10 @@ public:
 
     const std::vector<Item>& items() const { return items_; }
 
+    // Tells assistive tools what the canvas now shows, as its accessible
+    // description, and announces it even when a plot repeats the last one.
+    void describe(const QString& drawing);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -77,7 +77,10 @@ void Orvanti::draw_graph() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const std::optional<graph::Size> size =
         graph::plot_size(graph_canvas->width(), graph_canvas->height());
-    if (!size) return;
+    if (!size) {
+        graph_canvas->describe({});  // too small: nothing drawn
+        return;
+    }
     const double w = size->width;
     const double h = size->height;
 
@@ -94,8 +97,10 @@ void Orvanti::draw_graph() {
         for (const graph::Point& p : points) curve.append({p.x, p.y});
         graph_canvas->create_polyline(std::move(curve), QColor(QLatin1String(CURVE_COLOUR)),
                                       CURVE_WIDTH);
+        graph_canvas->describe(QStringLiteral("Courbe de f(x) = ") + graph_expr.get());
     } else {
         graph_canvas->create_text({w / 2, h / 2}, QString::fromLatin1(INVALID_TEXT),
                                   QColor(QLatin1String(DANGER)));
+        graph_canvas->describe(QString::fromLatin1(INVALID_TEXT));
     }
 }

@@ -2,6 +2,8 @@
 // Standard and Scientific panels are two such tables over one engine.
 #pragma once
 
+#include <string_view>
+
 #include "app/palette.h"
 
 enum class KeyAction {
@@ -28,3 +30,50 @@ struct KeyDef {
     const char* text = nullptr;
     int colspan = 1;
 };
+
+// What a key does, in words, for the keys whose label is a symbol or an
+// abbreviation: assistive tools announce the label as the key's name and this
+// as its description. One table for both keypads, so a key means the same on
+// each. The digits say what they are and have none.
+struct KeyDescription {
+    const char* label;
+    const char* description;
+};
+
+inline constexpr KeyDescription KEY_DESCRIPTIONS[] = {
+    {"MC", "Effacer la mémoire"},
+    {"MR", "Rappeler la mémoire"},
+    {"M+", "Ajouter à la mémoire"},
+    {"M-", "Soustraire de la mémoire"},
+    {"C", "Tout effacer"},
+    {"⌫", "Effacer le dernier caractère"},
+    {"+/-", "Changer le signe"},
+    {"%", "Pourcentage"},
+    {"(", "Parenthèse ouvrante"},
+    {")", "Parenthèse fermante"},
+    {"/", "Diviser"},
+    {"*", "Multiplier"},
+    {"-", "Soustraire"},
+    {"+", "Additionner"},
+    {".", "Point décimal"},
+    {"=", "Calculer"},
+    {"sin", "Sinus, en degrés"},
+    {"cos", "Cosinus, en degrés"},
+    {"tan", "Tangente, en degrés"},
+    {"pi", "Nombre pi"},
+    {"ln", "Logarithme népérien"},
+    {"log", "Logarithme décimal"},
+    {"sqrt", "Racine carrée"},
+    {"e", "Nombre e"},
+    {"x^2", "Carré"},
+    {"x^y", "Puissance"},
+    {"1/x", "Inverse"},
+    {"n!", "Factorielle"},
+};
+
+// The description of the key labelled `label` (UTF-8), or nullptr when it needs none.
+constexpr const char* key_description(std::string_view label) {
+    for (const KeyDescription& key : KEY_DESCRIPTIONS)
+        if (label == key.label) return key.description;
+    return nullptr;
+}

@@ -43,6 +43,9 @@ QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
                                    std::function<void()> command, int col, int row, int colspan,
                                    const char* bg) {
     auto* key = new KeyButton(text, parent);
+    // Its name is its label; a symbol gets its meaning in words.
+    if (const char* description = key_description(text.toStdString()))
+        key->setAccessibleDescription(QString::fromUtf8(description));
     key->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11, QFont::Bold));
     set_key_face(key, bg);
     // Clicking a key leaves the keyboard focus where it was, e.g. in a display field.

@@ -11,6 +11,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
+#include "app/value_label.h"
 #include "tools/date_text.h"
 
 namespace {
@@ -68,8 +69,8 @@ QFrame* Orvanti::_build_date_frame() {
     result->setAccessibleDescription(QStringLiteral("Resultat"));
     result->setFont(QFont(QString::fromLatin1(FONT_MAIN), 13, QFont::Bold));
     result->setTextFormat(Qt::PlainText);
-    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     date_result.bind(result);
+    make_value_selectable(result, date_result);
     column->addWidget(result);
     column->addStretch(1);
     return panel;

@@ -17,6 +17,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
+#include "app/value_label.h"
 #include "tools/integer_text.h"
 
 namespace {
@@ -45,8 +46,8 @@ public:
         setAccessibleDescription(base_name);
         setFont(font);
         setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
         setText(QStringLiteral("0"));
+        make_value_selectable(this);
     }
 
     QSize sizeHint() const override {
@@ -84,6 +85,8 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setWidgetResizable(true);
         setWidget(value);
+        // The value inside is the stop: the area itself would be a nameless one.
+        setFocusPolicy(Qt::NoFocus);
         // The panel's face shows through, not the white of a scroll area.
         viewport()->setAutoFillBackground(false);
         value->setAutoFillBackground(false);

@@ -2,6 +2,7 @@
 // the window's panel with whatever lies at resource_path("moi.png").
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QBuffer>
@@ -240,8 +241,10 @@ TEST_F(AboutPanelTest, APhotoSitsLeftInAGrooveWithTheTextBesideIt) {
     EXPECT_EQ(place("about_photo"), QRect(0, 0, 143 + 4, 108 + 4));
     EXPECT_EQ(place("about_name").topLeft(), QPoint(place("about_photo").right() + 1 + 14, 0));
     EXPECT_EQ(place("about_modes").topLeft(), QPoint(0, place("about_photo").bottom() + 1 + 16));
-    EXPECT_FALSE(photo->accessibleDescription().isEmpty());
-    EXPECT_TRUE(photo->accessibleName().isEmpty());
+    // An image has no text of its own: assistive tools get its name.
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(photo);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->text(QAccessible::Name), "Photo de l'auteur");
 
     // A groove: a dark line outside a light one at the top and left, the other way
     // round at the bottom and right; the photo itself inside.

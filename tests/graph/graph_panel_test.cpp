@@ -2,6 +2,7 @@
 // what it leaves alone.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +130,39 @@ TEST_F(GraphPanelTest, NarrowCanvasStaysEmpty) {
     plot();
     EXPECT_EQ(window.graph_canvas->width(), 9);
     EXPECT_TRUE(items().empty());
+    EXPECT_EQ(window.graph_canvas->accessibleDescription(), "");
+}
+
+// Assistive tools read what the last plot drew in the canvas's description.
+// (Qt hands the change events only to an active accessibility bridge, which the
+// offscreen platform has not: the texts are what can be checked here.)
+TEST_F(GraphPanelTest, EachPlotDescribesWhatItDrew) {
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(window.graph_canvas);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->text(QAccessible::Description), "");  // nothing drawn yet
+
+    open_panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
+    EXPECT_EQ(canvas->text(QAccessible::Description), "Courbe de f(x) = sin(x)");
+
+    const struct {
+        const char* text;
+        const char* description;
+    } plots[] = {
+        {"x+", "Expression invalide"},
+        {"x**2 / 3", "Courbe de f(x) = x**2 / 3"},
+        {"x**2 / 3", "Courbe de f(x) = x**2 / 3"},
+        {"100", "Expression invalide"},
+        {"cos(x)", "Courbe de f(x) = cos(x)"},
+        {"", "Expression invalide"},
+    };
+    for (const auto& [text, description] : plots) {
+        SCOPED_TRACE(text);
+        type(QString::fromLatin1(text));
+        plot();
+        EXPECT_EQ(canvas->text(QAccessible::Description), description);
+        EXPECT_EQ(canvas->text(QAccessible::Name), "Graphique de f(x)");
+    }
 }
 
 // A resize keeps the drawing as it was until the next plot.
