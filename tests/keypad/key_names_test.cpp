@@ -5,55 +5,30 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 #include "keypad/key_button.h"
+#include "keypad/key_table.h"
 #include "widget_test_support.h"
 
 namespace {
 
-// Every label of either keypad and its description; "" for none. A key that
-// means the same on both keypads is described once.
-const std::map<QString, QString> DESCRIPTIONS = {
-    {"MC", "Effacer la mémoire"},
-    {"MR", "Rappeler la mémoire"},
-    {"M+", "Ajouter à la mémoire"},
-    {"M-", "Soustraire de la mémoire"},
-    {"C", "Tout effacer"},
-    {"⌫", "Effacer le dernier caractère"},
-    {"+/-", "Changer le signe"},
-    {"%", "Pourcentage"},
-    {"(", "Parenthèse ouvrante"},
-    {")", "Parenthèse fermante"},
-    {"/", "Diviser"},
-    {"*", "Multiplier"},
-    {"-", "Soustraire"},
-    {"+", "Additionner"},
-    {".", "Point décimal"},
-    {"=", "Calculer"},
-    {"sin", "Sinus, en degrés"},
-    {"cos", "Cosinus, en degrés"},
-    {"tan", "Tangente, en degrés"},
-    {"pi", "Nombre pi"},
-    {"ln", "Logarithme népérien"},
-    {"log", "Logarithme décimal"},
-    {"sqrt", "Racine carrée"},
-    {"e", "Nombre e"},
-    {"x^2", "Carré"},
-    {"x^y", "Puissance"},
-    {"1/x", "Inverse"},
-    {"n!", "Factorielle"},
-    {"0", ""},
-    {"1", ""},
-    {"2", ""},
-    {"3", ""},
-    {"4", ""},
-    {"5", ""},
-    {"6", ""},
+// Spot checks of the wording: the table in key_table.h is the one source, and the
+// test below holds every key to it.
+const std::map<QString, QString> WORDING = {
+    {"⌫", "Effacer le dernier caractère"}, {"+/-", "Changer le signe"},
+    {"*", "Multiplier"},                   {"=", "Calculer"},
+    {"C", "Tout effacer"},                 {"MR", "Rappeler la mémoire"},
+    {"n!", "Factorielle"},                 {"sqrt", "Racine carrée"},
     {"7", ""},
-    {"8", ""},
-    {"9", ""},
 };
+
+// A label made of digits only says what it is; any other needs words.
+bool is_digit_label(const QString& label) {
+    return !label.isEmpty() && std::all_of(label.begin(), label.end(),
+                                           [](QChar c) { return c.isDigit(); });
+}
 
 using KeyNames = widget_test::WindowFixture;
 
@@ -68,14 +43,21 @@ TEST_F(KeyNames, EveryKeyIsNamedByItsLabelAndSymbolsAreDescribed) {
             ASSERT_NE(announced, nullptr);
             EXPECT_EQ(announced->role(), QAccessible::Button);
             EXPECT_EQ(announced->text(QAccessible::Name), key->text());
-            const auto expected = DESCRIPTIONS.find(key->text());
-            ASSERT_NE(expected, DESCRIPTIONS.end()) << "a key this table does not know";
-            EXPECT_EQ(announced->text(QAccessible::Description), expected->second);
+            const QString description = announced->text(QAccessible::Description);
+            const char* described = key_description(key->text().toStdString());
+            EXPECT_EQ(description, described ? QString::fromUtf8(described) : QString());
+            EXPECT_EQ(description.isEmpty(), is_digit_label(key->text()));
+            if (WORDING.contains(key->text())) {
+                EXPECT_EQ(description, WORDING.at(key->text()));
+            }
             seen.insert(key->text());
         }
     }
-    // No row of the table is left over from a key that is gone.
-    for (const auto& [label, description] : DESCRIPTIONS)
+    // Every row of the description table belongs to a key that exists, and every
+    // spot check was met.
+    for (const KeyDescription& row : KEY_DESCRIPTIONS)
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(row.label))) << row.label;
+    for (const auto& [label, description] : WORDING)
         EXPECT_TRUE(seen.contains(label)) << label.toStdString();
 }
 
