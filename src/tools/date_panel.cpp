@@ -10,7 +10,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
-#include "tools/date_text.h"
+#include "text/date_text.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
-#include "tools/integer_text.h"
+#include "text/integer_text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "app/orvanti.h"
-#include "tools/date_text.h"
+#include "text/date_text.h"
 #include "widget_test_support.h"
 
 namespace {
