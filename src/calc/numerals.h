@@ -84,12 +84,13 @@ It read_decimal(It at, It end, ValueOf value_of, IsPoint is_point, Decimal& out)
     if (at != end && is_point(*at)) {
         ++at;
         out.point = true;
-        if (out.whole_digits == 0) out.mantissa += '0';
         out.mantissa += '.';
-        const std::size_t before = out.mantissa.size();
         at = digit_run(at, end, value_of, take_digit);
-        out.fraction_digits = out.mantissa.size() - before;
-        if (out.fraction_digits == 0) out.mantissa.pop_back();  // "5." is 5
+        out.fraction_digits = out.mantissa.size() - out.whole_digits - 1;
+        if (out.fraction_digits == 0)
+            out.mantissa.pop_back();  // "5." is 5
+        else if (out.whole_digits == 0)
+            out.mantissa.insert(0, 1, '0');  // ".5" is 0.5
     }
     if (out.digits() == 0 || at == end || (!is(*at, 'e') && !is(*at, 'E'))) return at;
 
