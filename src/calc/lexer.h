@@ -155,7 +155,8 @@ private:
         numerals::Decimal number;
         const auto stop = numerals::read_decimal(
             text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(),
-            [](char c) { return digit_of(c, 10); }, [](char c) { return c == '.'; }, number);
+            [](char c) { return is_digit(c) ? c - '0' : -1; }, [](char c) { return c == '.'; },
+            number);
         pos_ = static_cast<std::size_t>(stop - text_.begin());
         if (number.point || number.exponent) {
             const std::optional<double> value = numerals::nearest_double(std::move(number));

@@ -27,9 +27,10 @@ constexpr bool is(Char c, char ascii) {
 // before that digit (a caller's limit). Returns where the run ends: at the first
 // character that is not part of it, so an "_" that no digit follows is left for
 // the caller to reject. Each character is read once; the iterator only needs ++,
-// * and ==, and is copied to look one character past an "_".
+// * and ==, and is copied to look one character past an "_". Always inlined:
+// most runs are a digit or two, which a call would cost as much as.
 template <typename It, typename ValueOf, typename Take>
-It digit_run(It at, It end, ValueOf value_of, Take take) {
+[[gnu::always_inline]] inline It digit_run(It at, It end, ValueOf value_of, Take take) {
     if (at == end) return at;
     int value = value_of(*at);
     while (value >= 0) {
@@ -74,7 +75,10 @@ struct Decimal {
 // number without digits, are allowed.
 template <typename It, typename ValueOf, typename IsPoint>
 It read_decimal(It at, It end, ValueOf value_of, IsPoint is_point, Decimal& out) {
-    out = Decimal{};
+    out.mantissa.clear();  // `out` may hold an earlier number
+    out.whole_digits = out.fraction_digits = 0;
+    out.point = out.exponent = false;
+    out.exponent_value = 0;
     const auto take_digit = [&out](int value) {
         out.mantissa += static_cast<char>('0' + value);
         return true;
@@ -118,6 +122,15 @@ It read_decimal(It at, It end, ValueOf value_of, IsPoint is_point, Decimal& out)
 std::optional<double> nearest_double(Decimal number);
 
 // The integer that ASCII decimal digits spell; at least one digit.
-mpz_class decimal_integer(std::string_view digits);
+inline mpz_class decimal_integer(std::string_view digits) {
+    if (digits.size() <= 19) {  // fits an unsigned long: skip GMP's text reader
+        unsigned long small = 0;
+        for (const char c : digits) small = small * 10 + static_cast<unsigned long>(c - '0');
+        return mpz_class(small);
+    }
+    mpz_class integer;
+    mpz_set_str(integer.get_mpz_t(), std::string(digits).c_str(), 10);
+    return integer;
+}
 
 }  // namespace calc::numerals
