@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "convert/conversion.h"
-#include "convert/units.h"
+#include "text/conversion.h"
+#include "text/units.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "app/orvanti.h"
-#include "tools/date_text.h"
-#include "tools/integer_text.h"
+#include "text/date_text.h"
+#include "text/integer_text.h"
 
 namespace {
 

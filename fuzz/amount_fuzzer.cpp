@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calc/text.h"
-#include "convert/conversion.h"
+#include "text/conversion.h"
 #include "reader_reference.h"
 
 namespace ref = fuzz_reference;

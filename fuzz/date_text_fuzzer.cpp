@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "reader_reference.h"
-#include "tools/date_text.h"
+#include "text/date_text.h"
 
 namespace ref = fuzz_reference;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "reader_reference.h"
-#include "tools/integer_text.h"
+#include "text/integer_text.h"
 
 namespace ref = fuzz_reference;
 

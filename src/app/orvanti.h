@@ -108,7 +108,7 @@ public:
     // ---- Volume and length panels (src/convert/unit_panel.cpp) ----------------
     // Each unit panel keeps its texts and its do_convert to itself, not in the window.
 private:
-    // A unit panel over `units_dict` (src/convert/units.h), at least two rows long.
+    // A unit panel over `units_dict` (src/text/units.h), at least two rows long.
     QFrame* _build_unit_frame(std::span<const struct UnitFactor> units_dict);
 
 public:

@@ -2,15 +2,14 @@
 // expression compiler (expression.cpp).
 #pragma once
 
-#include <algorithm>
-#include <charconv>
 #include <cstddef>
-#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <utility>
 
 #include "calc/number.h"
+#include "calc/numerals.h"
 
 namespace calc::lexing {
 
@@ -109,18 +108,10 @@ private:
         return false;
     }
 
-    bool at_digit(int base) const { return pos_ < text_.size() && digit_value(text_[pos_]) < base; }
-
-    // digits ::= digit ("_"? digit)*, appended to `out` without underscores.
-    // An underscore not followed by a digit is left for the caller to reject.
-    void digit_run(int base, std::string& out) {
-        while (at_digit(base)) {
-            out += text_[pos_++];
-            if (pos_ + 1 < text_.size() && text_[pos_] == '_' &&
-                digit_value(text_[pos_ + 1]) < base) {
-                ++pos_;
-            }
-        }
+    // The value of c as a digit of `base`, or -1.
+    static int digit_of(char c, int base) {
+        const int value = digit_value(c);
+        return value < base ? value : -1;
     }
 
     Token number() {
@@ -143,80 +134,41 @@ private:
                          : (prefix == 'o' || prefix == 'O') ? 8
                                                             : 2;
         pos_ += 2;
-        if (pos_ + 1 < text_.size() && text_[pos_] == '_' && digit_value(text_[pos_ + 1]) < base) {
+        if (pos_ + 1 < text_.size() && text_[pos_] == '_' && digit_of(text_[pos_ + 1], base) >= 0) {
             ++pos_;
         }
         std::string digits;
-        digit_run(base, digits);
+        const auto stop = numerals::digit_run(
+            text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(),
+            [base](char c) { return digit_of(c, base); },
+            [&digits](int value) {
+                digits += "0123456789abcdef"[value];
+                return true;
+            });
+        pos_ = static_cast<std::size_t>(stop - text_.begin());
         if (digits.empty()) throw ParseFailure{};
         return mpz_class(digits, base);
     }
 
     // A decimal integer, or a decimal fraction with its optional exponent.
     Number decimal() {
-        std::string text;
-        digit_run(10, text);
-        const std::size_t integer_digits = text.size();
-        bool fraction = false;
-        if (pos_ < text_.size() && text_[pos_] == '.') {
-            fraction = true;
-            text += text_[pos_++];
-            digit_run(10, text);
+        numerals::Decimal number;
+        const auto stop = numerals::read_decimal(
+            text_.begin() + static_cast<std::ptrdiff_t>(pos_), text_.end(),
+            [](char c) { return is_digit(c) ? c - '0' : -1; }, [](char c) { return c == '.'; },
+            number);
+        pos_ = static_cast<std::size_t>(stop - text_.begin());
+        if (number.point || number.exponent) {
+            const std::optional<double> value = numerals::nearest_double(std::move(number));
+            if (!value) throw ParseFailure{};
+            return *value;
         }
-        long long exponent = 0;
-        if (exponent_follows()) {
-            fraction = true;
-            ++pos_;  // the "e"
-            bool negative = false;
-            if (text_[pos_] == '+' || text_[pos_] == '-') negative = text_[pos_++] == '-';
-            std::string exponent_digits;
-            digit_run(10, exponent_digits);
-            // Saturate: past a few thousand the value is 0.0 or infinity anyway.
-            for (char c : exponent_digits) {
-                exponent = std::min<long long>(exponent * 10 + (c - '0'), 1'000'000'000);
-            }
-            if (negative) exponent = -exponent;
-            text += 'e';
-            text += std::to_string(exponent);
-        }
-        if (fraction) return read_double(text, integer_digits, exponent);
 
         // A decimal integer: no leading zeros unless it is all zeros.
-        const bool all_zeros = text.find_first_not_of('0') == std::string::npos;
-        if (all_zeros) return mpz_class{0};
-        if (text[0] == '0' || text.size() > MAX_DECIMAL_DIGITS) throw ParseFailure{};
-        if (text.size() <= 19) {  // fits an unsigned long: skip GMP's text reader
-            unsigned long small = 0;
-            for (char c : text) small = small * 10 + static_cast<unsigned long>(c - '0');
-            return mpz_class(small);
-        }
-        return mpz_class(text, 10);
-    }
-
-    // "e" or "E", an optional sign, and a digit: anything less is no exponent.
-    bool exponent_follows() const {
-        if (pos_ >= text_.size() || (text_[pos_] != 'e' && text_[pos_] != 'E')) return false;
-        std::size_t at = pos_ + 1;
-        if (at < text_.size() && (text_[at] == '+' || text_[at] == '-')) ++at;
-        return at < text_.size() && is_digit(text_[at]);
-    }
-
-    // The nearest double, ties to even; out of range gives infinity or zero.
-    static double read_double(const std::string& text, std::size_t integer_digits,
-                              long long exponent) {
-        double value = 0.0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc::result_out_of_range) {
-            // The power of ten of the leading significant digit tells the direction.
-            const std::size_t lead = text.find_first_of("123456789");
-            if (lead == std::string::npos) return 0.0;
-            const long long position = lead < integer_digits
-                                           ? static_cast<long long>(integer_digits - lead)
-                                           : -static_cast<long long>(lead - integer_digits - 1);
-            return position + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-        if (result.ec != std::errc{}) throw ParseFailure{};
-        return value;
+        const std::string& digits = number.mantissa;
+        if (digits.find_first_not_of('0') == std::string::npos) return mpz_class{0};
+        if (digits[0] == '0' || digits.size() > MAX_DECIMAL_DIGITS) throw ParseFailure{};
+        return numerals::decimal_integer(digits);
     }
 
     std::string_view text_;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <span>
 
-#include "convert/units.h"
+#include "text/units.h"
 
 class BoundText;
 class QFrame;

@@ -8,9 +8,9 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
-#include "convert/conversion.h"
+#include "text/conversion.h"
 #include "convert/converter_form.h"
-#include "convert/units.h"
+#include "text/units.h"
 
 QFrame* Orvanti::_build_currency_frame() {
     QFrame* panel = _make_panel();

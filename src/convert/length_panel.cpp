@@ -2,7 +2,7 @@
 #include <QFrame>
 
 #include "app/orvanti.h"
-#include "convert/units.h"
+#include "text/units.h"
 
 QFrame* Orvanti::_build_length_frame() {
     return _build_unit_frame(LENGTH_TO_M);

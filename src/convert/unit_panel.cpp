@@ -5,9 +5,9 @@
 
 #include "app/bound_text.h"
 #include "app/orvanti.h"
-#include "convert/conversion.h"
+#include "text/conversion.h"
 #include "convert/converter_form.h"
-#include "convert/units.h"
+#include "text/units.h"
 
 namespace {
 

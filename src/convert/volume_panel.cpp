@@ -2,7 +2,7 @@
 #include <QFrame>
 
 #include "app/orvanti.h"
-#include "convert/units.h"
+#include "text/units.h"
 
 QFrame* Orvanti::_build_volume_frame() {
     return _build_unit_frame(VOLUME_TO_L);

@@ -12,7 +12,7 @@
 #include "app/palette.h"
 #include "app/style.h"
 #include "app/value_label.h"
-#include "tools/date_text.h"
+#include "text/date_text.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "app/palette.h"
 #include "app/style.h"
 #include "app/value_label.h"
-#include "tools/integer_text.h"
+#include "text/integer_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/orvanti.h"
 #include "app/palette.h"
-#include "convert/units.h"
+#include "text/units.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -34,13 +34,13 @@
 #include "calc/expression.h"
 #include "calc/number.h"
 #include "calc/text.h"
-#include "convert/conversion.h"
-#include "convert/units.h"
+#include "text/conversion.h"
+#include "text/units.h"
 #include "graph/graph_canvas.h"
 #include "graph/plot.h"
 #include "keypad/engine_math.h"
-#include "tools/date_text.h"
-#include "tools/integer_text.h"
+#include "text/date_text.h"
+#include "text/integer_text.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "app/entry_bounds.h"
 #include "app/orvanti.h"
-#include "tools/date_text.h"
+#include "text/date_text.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -1,8 +1,6 @@
-#include "tools/date_text.h"
+#include "text/date_text.h"
 
-#include <string>
-
-#include "app/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace {
 
@@ -13,32 +11,34 @@ constexpr qsizetype MAX_DATE_UNITS = 15;
 // Reads the characters of one date text from left to right.
 class DateReader {
 public:
-    explicit DateReader(const std::u32string& points) : points_(points) {}
+    explicit DateReader(QStringView text) : points_(text), at_(points_.begin()) {}
 
-    bool at_end() const { return at_ == points_.size(); }
+    bool at_end() const { return at_ == points_.end(); }
     // Consumes `c` if it is next.
     bool take(char32_t c) {
-        if (at_ == points_.size() || points_[at_] != c) return false;
+        if (!next_is(c)) return false;
         ++at_;
         return true;
     }
-    bool next_is(char32_t c) const { return at_ < points_.size() && points_[at_] == c; }
+    bool next_is(char32_t c) const { return !at_end() && *at_ == c; }
     // The value of the next character if it is an ASCII digit (consumed), else -1.
     int ascii_digit() {
-        if (at_ == points_.size() || points_[at_] < U'0' || points_[at_] > U'9') return -1;
-        return static_cast<int>(points_[at_++] - U'0');
+        if (at_end() || *at_ < U'0' || *at_ > U'9') return -1;
+        const int value = static_cast<int>(*at_ - U'0');
+        ++at_;
+        return value;
     }
     // The value of the next character if it is a decimal digit of any script (consumed), else -1.
     int any_digit() {
-        if (at_ == points_.size()) return -1;
-        const int value = unicode_text::digit_value(points_[at_]);
+        if (at_end()) return -1;
+        const int value = unicode_text::digit_value(*at_);
         if (value >= 0) ++at_;
         return value;
     }
 
 private:
-    const std::u32string& points_;
-    std::size_t at_ = 0;
+    unicode_text::CodePoints points_;
+    unicode_text::CodePointIterator at_;
 };
 
 int read_day(DateReader& in) {
@@ -71,8 +71,7 @@ int read_year(DateReader& in) {
 
 std::optional<std::chrono::sys_days> read_date_text(QStringView text) {
     if (text.size() > MAX_DATE_UNITS) return std::nullopt;
-    const std::u32string points = unicode_text::code_points(text.toString());
-    DateReader in(points);
+    DateReader in(text);
     const int day = read_day(in);
     if (day < 1 || day > 31 || !in.take(U'/')) return std::nullopt;
     const int month = read_month(in);

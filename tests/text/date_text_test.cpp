@@ -1,5 +1,5 @@
 // Reading a typed day/month/year and the date panel's result line.
-#include "tools/date_text.h"
+#include "text/date_text.h"
 
 #include <gtest/gtest.h>
 

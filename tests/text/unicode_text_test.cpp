@@ -1,7 +1,10 @@
 // The character rules shared by the readers of typed integers, dates and amounts.
-#include "app/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
 
 namespace {
 
@@ -73,14 +76,22 @@ TEST(UnicodeText, SpacesAndDigits) {
     }
 }
 
+// The text as the readers see it, through the one decoder.
+std::u32string decoded(const QString& text) {
+    std::u32string points;
+    for (const char32_t c : unicode_text::CodePoints(text)) points.push_back(c);
+    return points;
+}
+
 TEST(UnicodeText, CodePointsJoinPairsAndReplaceLoneSurrogates) {
-    EXPECT_EQ(unicode_text::code_points(QString()), U"");
-    EXPECT_EQ(unicode_text::code_points(QString::fromUtf8("1\u0662 ")), U"1\u0662 ");
-    EXPECT_EQ(unicode_text::code_points(QString::fromUcs4(U"\U0001D7CF9")), U"\U0001D7CF9");
+    EXPECT_EQ(decoded(QString()), U"");
+    EXPECT_EQ(decoded(QString::fromUtf8("1\u0662 ")), U"1\u0662 ");
+    EXPECT_EQ(decoded(QString::fromUcs4(U"\U0001D7CF9")), U"\U0001D7CF9");
 
     const QChar high(0xD835), low(0xDFCF);
-    EXPECT_EQ(unicode_text::code_points(QString(high) + QStringLiteral("1")), U"\uFFFD1");
-    EXPECT_EQ(unicode_text::code_points(QString(low) + QString(high)), U"\uFFFD\uFFFD");
+    EXPECT_EQ(decoded(QString(high) + QStringLiteral("1")), U"\uFFFD1");
+    EXPECT_EQ(decoded(QString(low) + QString(high)), U"\uFFFD\uFFFD");
+    EXPECT_EQ(decoded(QStringLiteral("1") + QString(high)), U"1\uFFFD");  // cut at the end
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "convert/units.h"
+#include "text/units.h"
 
 namespace convert {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "convert/conversion.h"
-#include "convert/units.h"
+#include "text/conversion.h"
+#include "text/units.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading a typed decimal integer and writing it in bases 2, 8 and 16.
-#include "tools/integer_text.h"
+#include "text/integer_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
-#include "app/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <QChar>
-#include <QList>
-#include <QStringView>
 
 namespace unicode_text {
 
@@ -28,17 +26,9 @@ bool is_space(char32_t c) {
     }
 }
 
-int digit_value(char32_t c) {
-    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
-    if (c < 0x80 || QChar::category(c) != QChar::Number_DecimalDigit) return -1;
+int digit_value_beyond_ascii(char32_t c) {
+    if (QChar::category(c) != QChar::Number_DecimalDigit) return -1;
     return QChar::digitValue(c);
-}
-
-std::u32string code_points(const QString& text) {
-    std::u32string points;
-    points.reserve(static_cast<std::size_t>(text.size()));
-    for (const char32_t c : QStringView(text).toUcs4()) points.push_back(c);
-    return points;
 }
 
 }  // namespace unicode_text
