@@ -52,18 +52,39 @@ void BM_Plot(benchmark::State& state, const char* text) {
 }
 BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");
 
-// The reference for the plot above: the same 401 values of x in a plain loop,
-// into a fresh vector as the plot's results are.
-void BM_PlainLoop_sin_x_times_x_squared(benchmark::State& state) {
+// The references for the plot above: the same 401 values of x in a plain
+// loop, into a fresh vector as the plot's results are. x^2 is the platform's
+// pow, as in the calculator: the compiler would turn pow(x, 2) into x * x,
+// which differs from pow in the last bit for some x, so the exponent is hidden
+// from it. The second loop is that x * x, for comparison.
+std::vector<double> plot_xs() {
     std::vector<double> xs;
     for (int i = 0; i <= 400; ++i) xs.push_back(-10.0 + 20.0 * i / 400);
+    return xs;
+}
+
+void BM_PlainLoop_sin_x_times_x_squared(benchmark::State& state) {
+    const std::vector<double> xs = plot_xs();
+    double two = 2;
+    benchmark::DoNotOptimize(two);
     for (auto _ : state) {
         std::vector<double> ys(xs.size());
-        for (std::size_t i = 0; i < xs.size(); ++i) ys[i] = std::sin(xs[i]) * std::pow(xs[i], 2);
+        for (std::size_t i = 0; i < xs.size(); ++i) ys[i] = std::sin(xs[i]) * std::pow(xs[i], two);
         benchmark::DoNotOptimize(ys.data());
     }
 }
 BENCHMARK(BM_PlainLoop_sin_x_times_x_squared);
+
+void BM_PlainLoop_sin_x_times_x_times_x(benchmark::State& state) {
+    const std::vector<double> xs = plot_xs();
+    for (auto _ : state) {
+        std::vector<double> ys(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) ys[i] = std::sin(xs[i]) * (xs[i] * xs[i]);
+        benchmark::DoNotOptimize(ys.data());
+    }
+}
+BENCHMARK(BM_PlainLoop_sin_x_times_x_times_x);
+
 BENCHMARK_CAPTURE(BM_Plot, reciprocal, "1/x");
 BENCHMARK_CAPTURE(BM_Plot, square_root, "sqrt(x)");
 
@@ -204,6 +225,7 @@ BENCHMARK(BM_CompileManyNames)->Unit(benchmark::kMillisecond);
 // Each case with a reference, and the reference.
 constexpr std::pair<const char*, const char*> RATIOS[] = {
     {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_squared"},
+    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_times_x"},
     {"BM_LargestPowerOfTenText", "BM_GmpPowerOfTenText"},
     {"BM_LargestFactorialText", "BM_GmpFactorialText"},
 };
@@ -232,7 +254,7 @@ public:
             const auto measured = fastest_.find(name);
             const auto base = fastest_.find(reference);
             if (measured == fastest_.end() || base == fastest_.end()) continue;
-            std::printf("%-34s %6.2fx %s\n", name, measured->second / base->second, reference);
+            std::printf("%-30s %6.2fx %s\n", name, measured->second / base->second, reference);
         }
     }
 

@@ -49,43 +49,6 @@ DoubleDivision divide_doubles(double a, double b) {
     return {f, r};
 }
 
-// x ** y for a finite base x > 0 (the last two rules).
-Result positive_power(double x, double y) {
-    if (x == 1.0) return 1.0;
-    const double result = std::pow(x, y);
-    if (std::isinf(result)) return EvalError{};
-    return result;
-}
-
-// x ** y for doubles; the first rule that applies decides.
-Result power_doubles(double x, double y) {
-    if (y == 0.0) return 1.0;
-    if (std::isnan(x)) return x;
-    if (std::isnan(y)) return x == 1.0 ? 1.0 : y;
-    if (std::isinf(y)) {
-        if (x == 1.0 || x == -1.0) return 1.0;
-        return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y);
-
-    // The rules that depend on the exponent's parity.
-    const bool odd = is_odd_whole(y);
-    if (std::isinf(x)) {
-        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
-        return odd ? std::copysign(0.0, x) : 0.0;
-    }
-    if (x == 0.0) {
-        if (y < 0) return EvalError{};
-        return odd ? x : 0.0;
-    }
-    // A negative base: no real value unless the exponent is whole; reported as a
-    // failure rather than carried on as a complex number.
-    if (!is_whole(y)) return EvalError{};
-    const Result magnitude = positive_power(-x, y);
-    if (magnitude && odd) return negate(*magnitude);
-    return magnitude;
-}
-
 // Integer ** non-negative integer, exact. The result's size is estimated from
 // log2|a| * b before GMP is asked for it.
 Result power_integers(const mpz_class& a, const mpz_class& b) {
@@ -141,14 +104,30 @@ Result divide_integers(const mpz_class& a, const mpz_class& b) {
 
 // Applies a double rule after converting both operands; an integer that does
 // not convert fails the operation.
+Result as_result(double value) {
+    return value;
+}
+Result as_result(std::optional<double> value) {
+    if (!value) return EvalError{};
+    return *value;
+}
+
 template <typename Rule>
 Result with_doubles(const Number& a, const Number& b, Rule rule) {
     // Two doubles, a plot's usual case, without optionals in between.
-    if (a.is_double() && b.is_double()) return rule(a.real(), b.real());
+    if (a.is_double() && b.is_double()) return as_result(rule(a.real(), b.real()));
     const std::optional<double> x = to_double(a);
     const std::optional<double> y = to_double(b);
     if (!x || !y) return EvalError{};
-    return rule(*x, *y);
+    return as_result(rule(*x, *y));
+}
+
+// x ** y for a finite base x > 0 (the last two rules).
+std::optional<double> positive_power(double x, double y) {
+    if (x == 1.0) return 1.0;
+    const double result = std::pow(x, y);
+    if (std::isinf(result)) return std::nullopt;
+    return result;
 }
 
 bool both_integers(const Number& a, const Number& b) {
@@ -156,6 +135,50 @@ bool both_integers(const Number& a, const Number& b) {
 }
 
 }  // namespace
+
+// x ** y for doubles; the first rule that applies decides.
+std::optional<double> power_doubles(double x, double y) {
+    if (y == 0.0) return 1.0;
+    if (std::isnan(x)) return x;
+    if (std::isnan(y)) return x == 1.0 ? 1.0 : y;
+    if (std::isinf(y)) {
+        if (x == 1.0 || x == -1.0) return 1.0;
+        return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y);
+
+    // The rules that depend on the exponent's parity.
+    const bool odd = is_odd_whole(y);
+    if (std::isinf(x)) {
+        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
+        return odd ? std::copysign(0.0, x) : 0.0;
+    }
+    if (x == 0.0) {
+        if (y < 0) return std::nullopt;
+        return odd ? x : 0.0;
+    }
+    // A negative base: no real value unless the exponent is whole; reported as a
+    // failure rather than carried on as a complex number.
+    if (!is_whole(y)) return std::nullopt;
+    const std::optional<double> magnitude = positive_power(-x, y);
+    if (magnitude && odd) return -*magnitude;
+    return magnitude;
+}
+
+std::optional<double> true_divide_doubles(double a, double b) {
+    if (b == 0.0) return std::nullopt;
+    return a / b;
+}
+
+std::optional<double> floor_divide_doubles(double a, double b) {
+    if (b == 0.0) return std::nullopt;
+    return divide_doubles(a, b).quotient;
+}
+
+std::optional<double> modulo_doubles(double a, double b) {
+    if (b == 0.0) return std::nullopt;
+    return divide_doubles(a, b).remainder;
+}
 
 Result add(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() + b.integer()};
@@ -180,7 +203,7 @@ Result multiply(const Number& a, const Number& b) {
 Result true_divide(const Number& a, const Number& b) {
     if (is_zero(b)) return EvalError{};
     if (both_integers(a, b)) return divide_integers(a.integer(), b.integer());
-    return with_doubles(a, b, [](double x, double y) { return x / y; });
+    return with_doubles(a, b, true_divide_doubles);
 }
 
 Result floor_divide(const Number& a, const Number& b) {
@@ -190,7 +213,7 @@ Result floor_divide(const Number& a, const Number& b) {
         mpz_fdiv_q(q.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
         return q;
     }
-    return with_doubles(a, b, [](double x, double y) { return divide_doubles(x, y).quotient; });
+    return with_doubles(a, b, floor_divide_doubles);
 }
 
 Result modulo(const Number& a, const Number& b) {
@@ -200,7 +223,7 @@ Result modulo(const Number& a, const Number& b) {
         mpz_fdiv_r(r.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
         return r;
     }
-    return with_doubles(a, b, [](double x, double y) { return divide_doubles(x, y).remainder; });
+    return with_doubles(a, b, modulo_doubles);
 }
 
 Result power(const Number& a, const Number& b) {

@@ -3,6 +3,8 @@
 // operand makes the operation a double one.
 #pragma once
 
+#include <optional>
+
 #include "calc/number.h"
 
 namespace calc {
@@ -16,5 +18,13 @@ Result modulo(const Number& a, const Number& b);        // a % b, sign of b
 Result power(const Number& a, const Number& b);         // a ** b
 Number negate(const Number& a);                         // -a, never fails
 Number unary_plus(const Number& a);                     // +a, never fails
+
+// The rules for two doubles, which the operations above apply once both
+// operands are doubles (after the divisor's zero test); empty where they fail.
+// The evaluator calls them on doubles it keeps unboxed.
+std::optional<double> true_divide_doubles(double a, double b);
+std::optional<double> floor_divide_doubles(double a, double b);
+std::optional<double> modulo_doubles(double a, double b);
+std::optional<double> power_doubles(double a, double b);
 
 }  // namespace calc
