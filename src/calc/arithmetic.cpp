@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace calc {
@@ -12,8 +13,11 @@ bool is_zero(const Number& n) {
     return n.is_integer() ? sgn(n.integer()) == 0 : n.real() == 0.0;
 }
 
+// Every finite double from 2**52 on is whole; below, the conversion to an
+// integer truncates exactly.
 bool is_whole(double y) {
-    return std::isfinite(y) && std::trunc(y) == y;
+    if (!(std::fabs(y) < 0x1p52)) return std::isfinite(y);
+    return static_cast<double>(static_cast<std::int64_t>(y)) == y;
 }
 
 // Halving a whole double is exact, and leaves a whole number exactly when it was even.

@@ -292,6 +292,15 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
                 }
                 break;
             case Op::call:
+                // One double argument to a function that takes it unboxed.
+                if (ValueStack::Slot& top = stack.top(); top.number == nullptr && instruction.count == 1) {
+                    if (const auto on_double = bound[instruction.arg].function->on_double) {
+                        const std::optional<double> value = on_double(top.real);
+                        if (!value) return EvalError{};
+                        top.real = *value;
+                        continue;
+                    }
+                }
                 break;
             default: {
                 // Two doubles, or a double and a constant that converts: the

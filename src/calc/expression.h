@@ -27,6 +27,10 @@ struct Function {
     int min_args = 1;
     int max_args = 1;
     std::function<Result(std::span<const Number>)> apply;
+    // Optional: what apply gives for one double argument when that is a
+    // double too (empty for a failure), called on the evaluator's unboxed
+    // doubles. Must agree with apply exactly.
+    std::optional<double> (*on_double)(double) = nullptr;
 };
 
 using Binding = std::variant<Number, Function>;
