@@ -20,7 +20,8 @@ using cost::WorkMeter;
 // The values of one evaluation, by stack position. A double is kept unboxed;
 // any other value is a Number in place (a constant, a bound value) or one
 // computed at that position, so pushing never copies an integer. Sized once
-// per evaluation or plot and reused for every sample.
+// per evaluation or plot and reused for every sample; `run` keeps the top of
+// the stack in a local.
 class Expression::ValueStack {
 public:
     struct Slot {
@@ -31,39 +32,20 @@ public:
     explicit ValueStack(std::size_t capacity)
         : slots_(capacity), owned_(capacity, Number(0.0)), pointers_(capacity) {}
 
-    void clear() { size_ = 0; }
-    std::size_t size() const { return size_; }
-    Slot& at(std::size_t position) { return slots_[position]; }
-    Slot& top() { return slots_[size_ - 1]; }
+    Slot* slots() { return slots_.data(); }
 
-    void push(const Number& value) {
-        slots_[size_++] = value.is_double() ? Slot{nullptr, value.real()} : Slot{&value, 0.0};
-    }
-    // Replaces the top `count` values by `value`.
-    void replace_top(std::size_t count, double value) {
-        size_ -= count;
-        slots_[size_++] = {nullptr, value};
-    }
-    void replace_top(std::size_t count, Number&& value) {
-        size_ -= count;
-        if (value.is_double()) {
-            slots_[size_] = {nullptr, value.real()};
-        } else {
-            owned_[size_] = std::move(value);
-            slots_[size_] = {&owned_[size_], 0.0};
-        }
-        ++size_;
+    static Slot slot_of(const Number& value) {
+        return value.is_double() ? Slot{nullptr, value.real()} : Slot{&value, 0.0};
     }
 
-    // The top `count` values as Numbers, bottom to top: a double is boxed in
-    // its position's own storage, which no other position refers to.
-    const Number* const* top_numbers(std::size_t count) {
+    // The `count` values from `first` on as Numbers, bottom to top: a double
+    // is boxed in its position's own storage, which no other position uses.
+    const Number* const* numbers(std::size_t first, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t position = size_ - count + i;
-            Slot& slot = slots_[position];
+            Slot& slot = slots_[first + i];
             if (slot.number == nullptr) {
-                owned_[position] = Number(slot.real);
-                pointers_[i] = &owned_[position];
+                owned_[first + i] = Number(slot.real);
+                pointers_[i] = &owned_[first + i];
             } else {
                 pointers_[i] = slot.number;
             }
@@ -71,20 +53,20 @@ public:
         return pointers_.data();
     }
 
-    Number top_value() {
-        const Slot& slot = top();
-        return slot.number == nullptr ? Number(slot.real) : *slot.number;
+    // A computed value at `position`.
+    void store(std::size_t position, Number&& value) {
+        if (value.is_double()) {
+            slots_[position] = {nullptr, value.real()};
+        } else {
+            owned_[position] = std::move(value);
+            slots_[position] = {&owned_[position], 0.0};
+        }
     }
-
-    // A call's arguments side by side, reused from call to call.
-    std::vector<Number>& scratch() { return scratch_; }
 
 private:
     std::vector<Slot> slots_;
     std::vector<Number> owned_;
     std::vector<const Number*> pointers_;
-    std::vector<Number> scratch_;
-    std::size_t size_ = 0;
 };
 
 std::size_t Expression::operand_count(const Instruction& instruction) {
@@ -270,34 +252,37 @@ Result Expression::evaluate(const NameTable& extra_vars) const {
 Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) const {
     static_assert(static_cast<int>(Op::subtract) - static_cast<int>(Op::add) == 1 &&
                   static_cast<int>(Op::power) - static_cast<int>(Op::add) == 6);
-    stack.clear();
+    using Slot = ValueStack::Slot;
+    Slot* const base = stack.slots();
+    Slot* end = base;  // one past the top
     const Instruction* const code = code_.data();
-    const std::size_t end = code_.size();
-    for (std::size_t pc = 0; pc < end;) {
-        const Instruction& instruction = code[pc++];
+    const Instruction* pc = code;
+    const Instruction* const stop = code + code_.size();
+    while (pc != stop) {
+        const Instruction& instruction = *pc++;
         switch (instruction.op) {
             case Op::push_constant:
-                stack.push(constants_[instruction.arg].value);
+                *end++ = ValueStack::slot_of(constants_[instruction.arg].value);
                 continue;
             case Op::push_name:
-                stack.push(*bound[instruction.arg].value);
+                *end++ = ValueStack::slot_of(*bound[instruction.arg].value);
                 continue;
             case Op::jump:
-                pc = instruction.arg;
+                pc = code + instruction.arg;
                 continue;
             case Op::negate:
-                if (ValueStack::Slot& top = stack.top(); top.number == nullptr) {
-                    top.real = -top.real;
+                if (end[-1].number == nullptr) {
+                    end[-1].real = -end[-1].real;
                     continue;
                 }
                 break;
             case Op::call:
                 // One double argument to a function that takes it unboxed.
-                if (ValueStack::Slot& top = stack.top(); top.number == nullptr && instruction.count == 1) {
+                if (end[-1].number == nullptr && instruction.count == 1) {
                     if (const auto on_double = bound[instruction.arg].function->on_double) {
-                        const std::optional<double> value = on_double(top.real);
+                        const std::optional<double> value = on_double(end[-1].real);
                         if (!value) return EvalError{};
-                        top.real = *value;
+                        end[-1].real = *value;
                         continue;
                     }
                 }
@@ -307,28 +292,26 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
                 // double rule at once, without boxing either.
                 double a = 0.0;
                 double b = 0.0;
-                std::size_t popped = 2;
                 bool doubles = false;
-                const ValueStack::Slot& top = stack.top();
+                Slot* result_at = end - 1;
                 switch (instruction.operands) {
                     case Operands::stack:
                     case Operands::swapped: {
-                        const ValueStack::Slot& below = stack.at(stack.size() - 2);
-                        doubles = top.number == nullptr && below.number == nullptr;
+                        doubles = end[-1].number == nullptr && end[-2].number == nullptr;
                         const bool swapped = instruction.operands == Operands::swapped;
-                        a = swapped ? top.real : below.real;
-                        b = swapped ? below.real : top.real;
+                        a = swapped ? end[-1].real : end[-2].real;
+                        b = swapped ? end[-2].real : end[-1].real;
+                        result_at = end - 2;
                         break;
                     }
                     case Operands::constant_right:
                     case Operands::constant_left: {
                         const Constant& constant = constants_[instruction.arg];
-                        doubles = top.number == nullptr && constant.as_double.has_value();
-                        popped = 1;
-                        const bool left = instruction.operands == Operands::constant_left;
+                        doubles = end[-1].number == nullptr && constant.as_double.has_value();
                         const double known = constant.as_double.value_or(0.0);
-                        a = left ? known : top.real;
-                        b = left ? top.real : known;
+                        const bool left = instruction.operands == Operands::constant_left;
+                        a = left ? known : end[-1].real;
+                        b = left ? end[-1].real : known;
                         break;
                     }
                 }
@@ -339,17 +322,22 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
                                    a, b, value)) {
                     return EvalError{};
                 }
-                stack.replace_top(popped, value);
+                *result_at = {nullptr, value};
+                end = result_at + 1;
                 continue;
             }
         }
         // Everything else, as the operation itself defines it.
         const std::size_t count = operand_count(instruction);
-        Result result = operate(instruction, stack.top_numbers(count), bound, work);
+        const auto first = static_cast<std::size_t>(end - base) - count;
+        Result result = operate(instruction, stack.numbers(first, count), bound, work);
         if (!result) return EvalError{};
-        stack.replace_top(count, *std::move(result));
+        stack.store(first, *std::move(result));
+        end = base + first + 1;
     }
-    return stack.top_value();
+    const Slot& top = end[-1];
+    if (top.number == nullptr) return top.real;
+    return *top.number;
 }
 
 // ---------------------------------------------------------------------------
