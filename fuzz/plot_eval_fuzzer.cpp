@@ -56,10 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const calc::NameTable functions = calc::function_bindings();
     const calc::Expression::Samples plot =
         compiled ? compiled->evaluate_samples(functions, "x", values)
-                 : calc::Expression::Samples{std::vector<calc::Result>(values.size(), calc::EvalError{}),
-                                             values.size()};
-    if (plot.results.size() != values.size()) fail("the plot lost samples", text, plot.results.size());
-    if (plot.out_of_work_from > values.size()) fail("out of work past the end", text, plot.out_of_work_from);
+                 : calc::Expression::Samples{
+                       std::vector<calc::Result>(values.size(), calc::EvalError{}), values.size()};
+    if (plot.results.size() != values.size())
+        fail("the plot lost samples", text, plot.results.size());
+    if (plot.out_of_work_from > values.size())
+        fail("out of work past the end", text, plot.out_of_work_from);
 
     // Each sample alone, and the oracle's verdict on it.
     std::vector<calc::Result> single;
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         calc::NameTable names = calc::function_bindings();
         names.set("x", values[i]);
         single.push_back(compiled ? compiled->evaluate(names) : calc::Result(calc::EvalError{}));
-        if (!(calc::safe_eval(text, names) == single[i])) fail("safe_eval differs from evaluate", text, i);
+        if (!(calc::safe_eval(text, names) == single[i]))
+            fail("safe_eval differs from evaluate", text, i);
         verdicts.push_back(oracle::evaluate(text, names));
         if (verdicts[i].decided && !(verdicts[i].result == single[i])) {
             fail("evaluate differs from the oracle", text, i);
@@ -80,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (i < ran_out && !(plot.results[i] == single[i])) {
             fail("the plot's sample differs from one evaluation", text, i);
         }
-        if (i >= ran_out && plot.results[i]) fail("a sample succeeds after the work ran out", text, i);
+        if (i >= ran_out && plot.results[i])
+            fail("a sample succeeds after the work ran out", text, i);
     }
     if (ran_out == values.size()) return 0;
 

@@ -24,14 +24,28 @@ namespace {
 // beyond the oracle: it recurses once per power, twice over.
 constexpr int MAX_DEPTH = 3000;
 
-struct GiveUp {};    // beyond the oracle's own limits: undecided
-struct Invalid {};   // not an expression of the language
-struct Failure {};   // an evaluation that fails
+struct GiveUp {};   // beyond the oracle's own limits: undecided
+struct Invalid {};  // not an expression of the language
+struct Failure {};  // an evaluation that fails
 
 // ---------------------------------------------------------------------------
 // Tokens
 
-enum class Kind { number, name, plus, minus, star, slash, floor_slash, percent, power, open, close, comma, end };
+enum class Kind {
+    number,
+    name,
+    plus,
+    minus,
+    star,
+    slash,
+    floor_slash,
+    percent,
+    power,
+    open,
+    close,
+    comma,
+    end
+};
 
 struct Token {
     Kind kind;
@@ -78,7 +92,8 @@ private:
         if (letter(c)) {
             const std::size_t start = at_;
             while (name_char(peek())) ++at_;
-            return {Kind::name, std::string_view(text_).substr(start, at_ - start), calc::Number(0)};
+            return {Kind::name, std::string_view(text_).substr(start, at_ - start),
+                    calc::Number(0)};
         }
         ++at_;
         const auto two = [&](char second, Kind both, Kind one) {
@@ -87,15 +102,24 @@ private:
             return both;
         };
         switch (c) {
-            case '+': return {Kind::plus, {}, calc::Number(0)};
-            case '-': return {Kind::minus, {}, calc::Number(0)};
-            case '%': return {Kind::percent, {}, calc::Number(0)};
-            case '(': return {Kind::open, {}, calc::Number(0)};
-            case ')': return {Kind::close, {}, calc::Number(0)};
-            case ',': return {Kind::comma, {}, calc::Number(0)};
-            case '*': return {two('*', Kind::power, Kind::star), {}, calc::Number(0)};
-            case '/': return {two('/', Kind::floor_slash, Kind::slash), {}, calc::Number(0)};
-            default: throw Invalid{};
+            case '+':
+                return {Kind::plus, {}, calc::Number(0)};
+            case '-':
+                return {Kind::minus, {}, calc::Number(0)};
+            case '%':
+                return {Kind::percent, {}, calc::Number(0)};
+            case '(':
+                return {Kind::open, {}, calc::Number(0)};
+            case ')':
+                return {Kind::close, {}, calc::Number(0)};
+            case ',':
+                return {Kind::comma, {}, calc::Number(0)};
+            case '*':
+                return {two('*', Kind::power, Kind::star), {}, calc::Number(0)};
+            case '/':
+                return {two('/', Kind::floor_slash, Kind::slash), {}, calc::Number(0)};
+            default:
+                throw Invalid{};
         }
     }
 
@@ -115,7 +139,9 @@ private:
         const char prefix = peek(1);
         if (peek() == '0' && std::string_view("xXoObB").find(prefix) != std::string_view::npos &&
             prefix != '\0') {
-            const int base = (prefix == 'x' || prefix == 'X') ? 16 : (prefix == 'o' || prefix == 'O') ? 8 : 2;
+            const int base = (prefix == 'x' || prefix == 'X')   ? 16
+                             : (prefix == 'o' || prefix == 'O') ? 8
+                                                                : 2;
             at_ += 2;
             if (peek() == '_' && digit_of(peek(1), base)) ++at_;
             const std::string run = digits(base);
@@ -144,7 +170,8 @@ private:
             is_double = true;
             const bool negative = peek(1) == '-';
             at_ += sign_at;
-            for (const char d : digits(10)) exponent = std::min(exponent * 10 + (d - '0'), 1'000'000'000LL);
+            for (const char d : digits(10))
+                exponent = std::min(exponent * 10 + (d - '0'), 1'000'000'000LL);
             if (negative) exponent = -exponent;
         }
         if (!is_double) {
@@ -156,7 +183,8 @@ private:
         const std::string all = whole + fraction;
         const std::size_t first = all.find_first_not_of('0');
         if (first == std::string::npos) return calc::Number(0.0);
-        const long long scale = static_cast<long long>(whole.size()) - static_cast<long long>(first) + exponent;
+        const long long scale =
+            static_cast<long long>(whole.size()) - static_cast<long long>(first) + exponent;
         if (scale > 400) return calc::Number(std::numeric_limits<double>::infinity());
         if (scale < -400) return calc::Number(0.0);
         const std::string normal = "0." + all.substr(first) + "e" + std::to_string(scale);
@@ -179,7 +207,7 @@ private:
 
 struct Node {
     enum class Type { number, name, call, binary, signs } type;
-    Kind op = Kind::end;  // binary operator
+    Kind op = Kind::end;    // binary operator
     std::size_t token = 0;  // number, name or call
     std::vector<std::size_t> children;
     std::vector<Kind> signs;  // outermost first
@@ -240,7 +268,8 @@ private:
             ++at_;
         }
         std::size_t result = power();
-        if (!signs.empty()) result = add({Node::Type::signs, Kind::end, 0, {result}, std::move(signs)});
+        if (!signs.empty())
+            result = add({Node::Type::signs, Kind::end, 0, {result}, std::move(signs)});
         --depth_;
         return result;
     }
@@ -312,7 +341,8 @@ private:
 
 class Evaluator {
 public:
-    Evaluator(const std::vector<Node>& nodes, std::vector<Token>& tokens, const calc::NameTable& names)
+    Evaluator(const std::vector<Node>& nodes, std::vector<Token>& tokens,
+              const calc::NameTable& names)
         : nodes_(nodes), tokens_(tokens), names_(names) {}
 
     std::uint64_t used() const { return used_; }
@@ -346,19 +376,22 @@ private:
                 return tokens_[node.token].value;
             case Node::Type::name: {
                 const calc::Binding* binding = find(tokens_[node.token].name);
-                if (binding == nullptr || !std::holds_alternative<calc::Number>(*binding)) throw Failure{};
+                if (binding == nullptr || !std::holds_alternative<calc::Number>(*binding))
+                    throw Failure{};
                 return std::get<calc::Number>(*binding);
             }
             case Node::Type::call: {
                 const calc::Binding* binding = find(tokens_[node.token].name);
                 const auto* function = binding ? std::get_if<calc::Function>(binding) : nullptr;
                 const auto count = static_cast<int>(node.children.size());
-                if (function == nullptr || count < function->min_args || count > function->max_args) {
+                if (function == nullptr || count < function->min_args ||
+                    count > function->max_args) {
                     throw Failure{};
                 }
                 std::vector<calc::Number> arguments;
                 for (const std::size_t child : node.children) arguments.push_back(value(child));
-                for (const calc::Number& argument : arguments) charge(calc::cost::integer(argument));
+                for (const calc::Number& argument : arguments)
+                    charge(calc::cost::integer(argument));
                 calc::Number result = check(function->apply(arguments));
                 charge(calc::cost::integer(result));
                 return result;

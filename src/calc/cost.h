@@ -15,7 +15,7 @@ namespace calc::cost {
 // is cheap while a larger one fails on its size alone.
 std::uint64_t sum(const Number& a, const Number& b);  // a + b, a - b
 std::uint64_t product(const Number& a, const Number& b);
-std::uint64_t true_quotient(const Number& a, const Number& b);  // a / b
+std::uint64_t true_quotient(const Number& a, const Number& b);   // a / b
 std::uint64_t floor_division(const Number& a, const Number& b);  // a // b, a % b
 std::uint64_t power(const Number& a, const Number& b);
 // Reading or writing one integer once: a negation, a function's argument or result.

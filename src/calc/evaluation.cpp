@@ -196,7 +196,7 @@ inline bool apply_doubles(std::uint8_t op, double a, double b, double& value) {
 }  // namespace
 
 std::optional<std::vector<Expression::Bound>> Expression::bind(const NameTable& extra_vars,
-                                                                std::string_view variable) const {
+                                                               std::string_view variable) const {
     // The variable fits wherever a value does; the caller points it at each sample.
     static const Number placeholder(0.0);
     std::vector<Bound> bound(names_.size());
@@ -399,8 +399,9 @@ private:
     // A known value as a constant of the reduced program; one computed here
     // moves there, its position being reused.
     std::uint32_t constant_of(const Slot& slot) {
-        Number value = slot.owned ? std::move(owned_[static_cast<std::size_t>(slot.value - owned_.data())])
-                                  : *slot.value;
+        Number value = slot.owned
+                           ? std::move(owned_[static_cast<std::size_t>(slot.value - owned_.data())])
+                           : *slot.value;
         if (value.is_integer()) kept_limbs_ += mpz_size(value.integer().get_mpz_t());
         const std::optional<double> as_double = to_double(value);
         reduced_.constants_.push_back({std::move(value), as_double});
@@ -485,7 +486,8 @@ private:
             }
         } else {
             for (std::size_t i = first; i < size_; ++i) {
-                if (slots_[i].value != nullptr) code_[slots_[i].pushed_at].arg = constant_of(slots_[i]);
+                if (slots_[i].value != nullptr)
+                    code_[slots_[i].pushed_at].arg = constant_of(slots_[i]);
             }
         }
         size_ = first;

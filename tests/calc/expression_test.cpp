@@ -638,8 +638,7 @@ TEST(Compiled, PlotWorkIsBounded) {
     for (std::size_t i = 0; i < integers.size(); ++i) {
         if (i < part.out_of_work_from) {
             if (i % 10 == 0 || i + 1 == part.out_of_work_from) {
-                EXPECT_TRUE(same_outcome(part.results[i],
-                                         costly->evaluate({{"x", integers[i]}})));
+                EXPECT_TRUE(same_outcome(part.results[i], costly->evaluate({{"x", integers[i]}})));
             }
         } else {
             EXPECT_FALSE(part.results[i]) << i;

@@ -179,8 +179,8 @@ TEST(Functions, LargestFactorialHasExactly4300Digits) {
 // The bound functions' unboxed path, which the evaluator takes for a double
 // argument, gives exactly what they give for that double as a Number.
 TEST(Functions, DoublePathAgreesWithNumbers) {
-    const double arguments[] = {2.0,  -2.0, 0.0,  -0.0, 1.0, 1e-310, 1e308, -1e308,
-                                1e22, 0.5,  INF,  -INF, calc_test::NAN_};
+    const double arguments[] = {2.0,    -2.0, 0.0, -0.0, 1.0,  1e-310,         1e308,
+                                -1e308, 1e22, 0.5, INF,  -INF, calc_test::NAN_};
     const calc::NameTable table = calc::function_bindings();
     for (const char* name : {"sin", "cos", "tan", "sqrt", "log", "ln"}) {
         const calc::Function& function = std::get<calc::Function>(*table.find(name));
@@ -189,8 +189,8 @@ TEST(Functions, DoublePathAgreesWithNumbers) {
             SCOPED_TRACE(std::string(name) + " of " + std::to_string(argument));
             const Number boxed[] = {Number(argument)};
             const std::optional<double> unboxed = function.on_double(argument);
-            EXPECT_TRUE(same_outcome(unboxed ? Outcome(*unboxed) : Outcome(FAILS),
-                                     function.apply(boxed)));
+            EXPECT_TRUE(
+                same_outcome(unboxed ? Outcome(*unboxed) : Outcome(FAILS), function.apply(boxed)));
         }
     }
 }
