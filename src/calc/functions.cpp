@@ -122,7 +122,9 @@ Result factorial(const Number& x) {
     return result;
 }
 
-NameTable function_bindings() {
+namespace {
+
+NameTable make_function_bindings() {
     const auto unary = [](Result (*function)(const Number&),
                           std::optional<double> (*on_double)(double)) {
         return Function{1, 1,
@@ -141,6 +143,13 @@ NameTable function_bindings() {
                      {"sqrt", unary(square_root, square_root_of)},
                      {"log", unary(log10_of, log10_of_double)},
                      {"ln", ln}};
+}
+
+}  // namespace
+
+const NameTable& function_bindings() {
+    static const NameTable table = make_function_bindings();
+    return table;
 }
 
 }  // namespace calc
