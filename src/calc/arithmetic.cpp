@@ -108,30 +108,28 @@ Result divide_integers(const mpz_class& a, const mpz_class& b) {
 
 // Applies a double rule after converting both operands; an integer that does
 // not convert fails the operation.
-Result as_result(double value) {
-    return value;
-}
-Result as_result(std::optional<double> value) {
-    if (!value) return EvalError{};
-    return *value;
-}
-
 template <typename Rule>
 Result with_doubles(const Number& a, const Number& b, Rule rule) {
+    double result = 0.0;
     // Two doubles, a plot's usual case, without optionals in between.
-    if (a.is_double() && b.is_double()) return as_result(rule(a.real(), b.real()));
+    if (a.is_double() && b.is_double()) {
+        if (!rule(a.real(), b.real(), result)) return EvalError{};
+        return result;
+    }
     const std::optional<double> x = to_double(a);
     const std::optional<double> y = to_double(b);
-    if (!x || !y) return EvalError{};
-    return as_result(rule(*x, *y));
+    if (!x || !y || !rule(*x, *y, result)) return EvalError{};
+    return result;
 }
 
 // x ** y for a finite base x > 0 (the last two rules).
-std::optional<double> positive_power(double x, double y) {
-    if (x == 1.0) return 1.0;
-    const double result = std::pow(x, y);
-    if (std::isinf(result)) return std::nullopt;
-    return result;
+bool positive_power(double x, double y, double& result) {
+    if (x == 1.0) {
+        result = 1.0;
+        return true;
+    }
+    result = std::pow(x, y);
+    return !std::isinf(result);
 }
 
 bool both_integers(const Number& a, const Number& b) {
@@ -141,57 +139,70 @@ bool both_integers(const Number& a, const Number& b) {
 }  // namespace
 
 // x ** y for doubles; the first rule that applies decides.
-std::optional<double> power_doubles(double x, double y) {
-    if (y == 0.0) return 1.0;
-    if (std::isnan(x)) return x;
-    if (std::isnan(y)) return x == 1.0 ? 1.0 : y;
+bool power_doubles(double x, double y, double& result) {
+    const auto gives = [&result](double value) {
+        result = value;
+        return true;
+    };
+    if (y == 0.0) return gives(1.0);
+    if (std::isnan(x)) return gives(x);
+    if (std::isnan(y)) return gives(x == 1.0 ? 1.0 : y);
     if (std::isinf(y)) {
-        if (x == 1.0 || x == -1.0) return 1.0;
-        return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
+        if (x == 1.0 || x == -1.0) return gives(1.0);
+        return gives(((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity()
+                                                       : 0.0);
     }
-    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y);
+    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y, result);
 
     // The rules that depend on the exponent's parity.
     const bool odd = is_odd_whole(y);
     if (std::isinf(x)) {
-        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
-        return odd ? std::copysign(0.0, x) : 0.0;
+        if (y > 0) return gives(odd ? x : std::numeric_limits<double>::infinity());
+        return gives(odd ? std::copysign(0.0, x) : 0.0);
     }
     if (x == 0.0) {
-        if (y < 0) return std::nullopt;
-        return odd ? x : 0.0;
+        if (y < 0) return false;
+        return gives(odd ? x : 0.0);
     }
     // A negative base: no real value unless the exponent is whole; reported as a
     // failure rather than carried on as a complex number.
-    if (!is_whole(y)) return std::nullopt;
-    const std::optional<double> magnitude = positive_power(-x, y);
-    if (magnitude && odd) return -*magnitude;
-    return magnitude;
+    if (!is_whole(y) || !positive_power(-x, y, result)) return false;
+    if (odd) result = -result;
+    return true;
 }
 
-std::optional<double> true_divide_doubles(double a, double b) {
-    if (b == 0.0) return std::nullopt;
-    return a / b;
+bool true_divide_doubles(double a, double b, double& result) {
+    if (b == 0.0) return false;
+    result = a / b;
+    return true;
 }
 
-std::optional<double> floor_divide_doubles(double a, double b) {
-    if (b == 0.0) return std::nullopt;
-    return divide_doubles(a, b).quotient;
+bool floor_divide_doubles(double a, double b, double& result) {
+    if (b == 0.0) return false;
+    result = divide_doubles(a, b).quotient;
+    return true;
 }
 
-std::optional<double> modulo_doubles(double a, double b) {
-    if (b == 0.0) return std::nullopt;
-    return divide_doubles(a, b).remainder;
+bool modulo_doubles(double a, double b, double& result) {
+    if (b == 0.0) return false;
+    result = divide_doubles(a, b).remainder;
+    return true;
 }
 
 Result add(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() + b.integer()};
-    return with_doubles(a, b, [](double x, double y) { return x + y; });
+    return with_doubles(a, b, [](double x, double y, double& r) {
+        r = x + y;
+        return true;
+    });
 }
 
 Result subtract(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() - b.integer()};
-    return with_doubles(a, b, [](double x, double y) { return x - y; });
+    return with_doubles(a, b, [](double x, double y, double& r) {
+        r = x - y;
+        return true;
+    });
 }
 
 Result multiply(const Number& a, const Number& b) {
@@ -201,7 +212,10 @@ Result multiply(const Number& a, const Number& b) {
         }
         return mpz_class{a.integer() * b.integer()};
     }
-    return with_doubles(a, b, [](double x, double y) { return x * y; });
+    return with_doubles(a, b, [](double x, double y, double& r) {
+        r = x * y;
+        return true;
+    });
 }
 
 Result true_divide(const Number& a, const Number& b) {

@@ -161,10 +161,9 @@ Result Expression::operate(const Instruction& instruction, const Number* const* 
 namespace {
 
 // A binary operation on two doubles, exactly as on the Numbers that hold them;
-// false where it fails. Kept out of optionals: the plotter's per-sample path.
+// false where it fails.
 inline bool apply_doubles(std::uint8_t op, double a, double b, double& value) {
     // The order of Expression::Op, from add on; checked where it is called.
-    std::optional<double> result;
     switch (op) {
         case 0:
             value = a + b;
@@ -176,21 +175,14 @@ inline bool apply_doubles(std::uint8_t op, double a, double b, double& value) {
             value = a * b;
             return true;
         case 3:
-            result = true_divide_doubles(a, b);
-            break;
+            return true_divide_doubles(a, b, value);
         case 4:
-            result = floor_divide_doubles(a, b);
-            break;
+            return floor_divide_doubles(a, b, value);
         case 5:
-            result = modulo_doubles(a, b);
-            break;
+            return modulo_doubles(a, b, value);
         default:
-            result = power_doubles(a, b);
-            break;
+            return power_doubles(a, b, value);
     }
-    if (!result.has_value()) return false;
-    value = *result;
-    return true;
 }
 
 }  // namespace
@@ -280,9 +272,7 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
                 // One double argument to a function that takes it unboxed.
                 if (end[-1].number == nullptr && instruction.count == 1) {
                     if (const auto on_double = bound[instruction.arg].function->on_double) {
-                        const std::optional<double> value = on_double(end[-1].real);
-                        if (!value) return EvalError{};
-                        end[-1].real = *value;
+                        if (!on_double(end[-1].real, end[-1].real)) return EvalError{};
                         continue;
                     }
                 }

@@ -28,9 +28,9 @@ struct Function {
     int max_args = 1;
     std::function<Result(std::span<const Number>)> apply;
     // Optional: what apply gives for one double argument when that is a
-    // double too (empty for a failure), called on the evaluator's unboxed
+    // double too (false for a failure), called on the evaluator's unboxed
     // doubles. Must agree with apply exactly.
-    std::optional<double> (*on_double)(double) = nullptr;
+    bool (*on_double)(double argument, double& result) = nullptr;
 };
 
 using Binding = std::variant<Number, Function>;

@@ -9,31 +9,38 @@ namespace calc {
 namespace {
 
 // The functions on a double argument: the one definition of each, which the
-// Number versions below apply to a double and to a converted integer.
-std::optional<double> sine_of(double a) {
-    if (std::isinf(a)) return std::nullopt;
-    return std::sin(a);
+// Number versions below apply to a double and to a converted integer. False
+// for a failure; see Function::on_double.
+bool sine_of(double a, double& result) {
+    if (std::isinf(a)) return false;
+    result = std::sin(a);
+    return true;
 }
-std::optional<double> cosine_of(double a) {
-    if (std::isinf(a)) return std::nullopt;
-    return std::cos(a);
+bool cosine_of(double a, double& result) {
+    if (std::isinf(a)) return false;
+    result = std::cos(a);
+    return true;
 }
-std::optional<double> tangent_of(double a) {
-    if (std::isinf(a)) return std::nullopt;
-    return std::tan(a);
+bool tangent_of(double a, double& result) {
+    if (std::isinf(a)) return false;
+    result = std::tan(a);
+    return true;
 }
-std::optional<double> square_root_of(double d) {
-    if (d < 0.0) return std::nullopt;
-    return std::sqrt(d);
+bool square_root_of(double d, double& result) {
+    if (d < 0.0) return false;
+    result = std::sqrt(d);
+    return true;
 }
 // Zeros, negatives and -infinity have no logarithm; NaN passes.
-std::optional<double> natural_log_of(double d) {
-    if (d <= 0.0) return std::nullopt;
-    return std::log(d);
+bool natural_log_of(double d, double& result) {
+    if (d <= 0.0) return false;
+    result = std::log(d);
+    return true;
 }
-std::optional<double> log10_of_double(double d) {
-    if (d <= 0.0) return std::nullopt;
-    return std::log10(d);
+bool log10_of_double(double d, double& result) {
+    if (d <= 0.0) return false;
+    result = std::log10(d);
+    return true;
 }
 
 Result from_optional(std::optional<double> d) {
@@ -41,13 +48,21 @@ Result from_optional(std::optional<double> d) {
     return *d;
 }
 
+using DoubleFunction = bool (*)(double, double&);
+
+Result apply_to(double x, DoubleFunction f) {
+    double result = 0.0;
+    if (!f(x, result)) return EvalError{};
+    return result;
+}
+
 // A function of a double applied to a Number: an integer is converted first,
 // and fails when it does not convert.
-Result of_double(const Number& x, std::optional<double> (*f)(double)) {
-    if (x.is_double()) return from_optional(f(x.real()));
+Result of_double(const Number& x, DoubleFunction f) {
+    if (x.is_double()) return apply_to(x.real(), f);
     const std::optional<double> d = integer_to_double(x.integer());
     if (!d) return EvalError{};
-    return from_optional(f(*d));
+    return apply_to(*d, f);
 }
 
 // Logarithm with `ln` (std::log or std::log10) of a positive Number. Integers
@@ -90,12 +105,12 @@ Result square_root(const Number& x) {
 }
 
 Result log10_of(const Number& x) {
-    if (x.is_double()) return from_optional(log10_of_double(x.real()));
+    if (x.is_double()) return apply_to(x.real(), log10_of_double);
     return from_optional(logarithm(x, log10_of_positive));
 }
 
 Result natural_log(const Number& x) {
-    if (x.is_double()) return from_optional(natural_log_of(x.real()));
+    if (x.is_double()) return apply_to(x.real(), natural_log_of);
     return from_optional(logarithm(x, ln_of));
 }
 
@@ -126,7 +141,7 @@ namespace {
 
 NameTable make_function_bindings() {
     const auto unary = [](Result (*function)(const Number&),
-                          std::optional<double> (*on_double)(double)) {
+                          DoubleFunction on_double) {
         return Function{1, 1,
                         [function](std::span<const Number> args) { return function(args[0]); },
                         on_double};

@@ -188,9 +188,9 @@ TEST(Functions, DoublePathAgreesWithNumbers) {
         for (const double argument : arguments) {
             SCOPED_TRACE(std::string(name) + " of " + std::to_string(argument));
             const Number boxed[] = {Number(argument)};
-            const std::optional<double> unboxed = function.on_double(argument);
-            EXPECT_TRUE(
-                same_outcome(unboxed ? Outcome(*unboxed) : Outcome(FAILS), function.apply(boxed)));
+            double unboxed = 0.0;
+            const bool ok = function.on_double(argument, unboxed);
+            EXPECT_TRUE(same_outcome(ok ? Outcome(unboxed) : Outcome(FAILS), function.apply(boxed)));
         }
     }
 }
