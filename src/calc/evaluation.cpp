@@ -22,12 +22,14 @@ using cost::WorkMeter;
 // computed at that position, so pushing never copies an integer. Sized once
 // per evaluation or plot and reused for every sample; `run` keeps the top of
 // the stack in a local.
+struct Expression::StackSlot {
+    const Number* number;  // nullptr: the double `real`
+    double real;
+};
+
 class Expression::ValueStack {
 public:
-    struct Slot {
-        const Number* number;  // nullptr: the double `real`
-        double real;
-    };
+    using Slot = StackSlot;
 
     explicit ValueStack(std::size_t capacity)
         : slots_(capacity), owned_(capacity, Number(0.0)), pointers_(capacity) {}
@@ -242,6 +244,14 @@ Result Expression::evaluate(const NameTable& extra_vars) const {
 }
 
 Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) const {
+    const StackSlot* top = execute(bound, stack, work);
+    if (top == nullptr) return EvalError{};
+    if (top->number == nullptr) return top->real;
+    return *top->number;
+}
+
+const Expression::StackSlot* Expression::execute(const Bound* bound, ValueStack& stack,
+                                                 WorkMeter& work) const {
     static_assert(static_cast<int>(Op::subtract) - static_cast<int>(Op::add) == 1 &&
                   static_cast<int>(Op::power) - static_cast<int>(Op::add) == 6);
     using Slot = ValueStack::Slot;
@@ -272,7 +282,7 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
                 // One double argument to a function that takes it unboxed.
                 if (end[-1].number == nullptr && instruction.count == 1) {
                     if (const auto on_double = bound[instruction.arg].function->on_double) {
-                        if (!on_double(end[-1].real, end[-1].real)) return EvalError{};
+                        if (!on_double(end[-1].real, end[-1].real)) return nullptr;
                         continue;
                     }
                 }
@@ -310,7 +320,7 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
                 if (!apply_doubles(static_cast<std::uint8_t>(static_cast<int>(instruction.op) -
                                                              static_cast<int>(Op::add)),
                                    a, b, value)) {
-                    return EvalError{};
+                    return nullptr;
                 }
                 *result_at = {nullptr, value};
                 end = result_at + 1;
@@ -321,13 +331,11 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
         const std::size_t count = operand_count(instruction);
         const auto first = static_cast<std::size_t>(end - base) - count;
         Result result = operate(instruction, stack.numbers(first, count), bound, work);
-        if (!result) return EvalError{};
+        if (!result) return nullptr;
         stack.store(first, *std::move(result));
         end = base + first + 1;
     }
-    const Slot& top = end[-1];
-    if (top.number == nullptr) return top.real;
-    return *top.number;
+    return end - 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -541,7 +549,16 @@ Expression::Samples Expression::evaluate_samples(const NameTable& extra_vars,
         }
         if (x != nullptr) x->value = &values[i];
         WorkMeter work(invariant);
-        samples.results.push_back(reduced.run(bound->data(), stack, work));
+        // The result straight from its slot: a Result returned through
+        // memory stalled the loop on reading it back.
+        const StackSlot* top = reduced.execute(bound->data(), stack, work);
+        if (top == nullptr) {
+            samples.results.emplace_back(EvalError{});
+        } else if (top->number == nullptr) {
+            samples.results.emplace_back(top->real);
+        } else {
+            samples.results.emplace_back(*top->number);
+        }
         plot_work += per_sample + (work.used() - invariant);
     }
     return samples;

@@ -129,6 +129,7 @@ private:
         const Function* function = nullptr;
     };
 
+    struct StackSlot;
     class ValueStack;
     class Plan;
     // How many values the instruction takes from the stack (it leaves one,
@@ -148,6 +149,8 @@ private:
                                            std::string_view variable = {}) const;
     // Runs the program with names_[i] bound as bound[i].
     Result run(const Bound* bound, ValueStack& stack, cost::WorkMeter& work) const;
+    // The same, leaving the result on the stack: its slot, or nullptr for a failure.
+    const StackSlot* execute(const Bound* bound, ValueStack& stack, cost::WorkMeter& work) const;
     // The deepest stack the program reaches, following its jumps.
     std::size_t stack_depth() const;
 
