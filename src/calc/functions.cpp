@@ -140,8 +140,7 @@ Result factorial(const Number& x) {
 namespace {
 
 NameTable make_function_bindings() {
-    const auto unary = [](Result (*function)(const Number&),
-                          DoubleFunction on_double) {
+    const auto unary = [](Result (*function)(const Number&), DoubleFunction on_double) {
         return Function{1, 1,
                         [function](std::span<const Number> args) { return function(args[0]); },
                         on_double};

@@ -190,7 +190,8 @@ TEST(Functions, DoublePathAgreesWithNumbers) {
             const Number boxed[] = {Number(argument)};
             double unboxed = 0.0;
             const bool ok = function.on_double(argument, unboxed);
-            EXPECT_TRUE(same_outcome(ok ? Outcome(unboxed) : Outcome(FAILS), function.apply(boxed)));
+            EXPECT_TRUE(
+                same_outcome(ok ? Outcome(unboxed) : Outcome(FAILS), function.apply(boxed)));
         }
     }
 }
