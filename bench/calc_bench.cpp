@@ -1,7 +1,16 @@
 // Speed of the numeric core on the paths users wait for: a keypad result, a
-// plot of 401 samples, and the largest integers that still have a text.
+// plot of 401 samples, and the largest integers that still have a text. Three
+// of them have a raw reference in the same binary (a plain loop, GMP alone),
+// and the run ends with each one's ratio to its reference, which holds steadier
+// than the times themselves on a busy machine.
 #include <benchmark/benchmark.h>
+#include <gmp.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +51,40 @@ void BM_Plot(benchmark::State& state, const char* text) {
     }
 }
 BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");
+
+// The references for the plot above: the same 401 values of x in a plain
+// loop, into a fresh vector as the plot's results are. x^2 is the platform's
+// pow, as in the calculator: the compiler would turn pow(x, 2) into x * x,
+// which differs from pow in the last bit for some x, so the exponent is hidden
+// from it. The second loop is that x * x, for comparison.
+std::vector<double> plot_xs() {
+    std::vector<double> xs;
+    for (int i = 0; i <= 400; ++i) xs.push_back(-10.0 + 20.0 * i / 400);
+    return xs;
+}
+
+void BM_PlainLoop_sin_x_times_x_squared(benchmark::State& state) {
+    const std::vector<double> xs = plot_xs();
+    double two = 2;
+    benchmark::DoNotOptimize(two);
+    for (auto _ : state) {
+        std::vector<double> ys(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) ys[i] = std::sin(xs[i]) * std::pow(xs[i], two);
+        benchmark::DoNotOptimize(ys.data());
+    }
+}
+BENCHMARK(BM_PlainLoop_sin_x_times_x_squared);
+
+void BM_PlainLoop_sin_x_times_x_times_x(benchmark::State& state) {
+    const std::vector<double> xs = plot_xs();
+    for (auto _ : state) {
+        std::vector<double> ys(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) ys[i] = std::sin(xs[i]) * (xs[i] * xs[i]);
+        benchmark::DoNotOptimize(ys.data());
+    }
+}
+BENCHMARK(BM_PlainLoop_sin_x_times_x_times_x);
+
 BENCHMARK_CAPTURE(BM_Plot, reciprocal, "1/x");
 BENCHMARK_CAPTURE(BM_Plot, square_root, "sqrt(x)");
 
@@ -122,6 +165,27 @@ void BM_LargestPowerOfTenText(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestPowerOfTenText);
 
+// GMP's own text of an integer, as number_to_text must give it.
+std::string gmp_text(mpz_srcptr z) {
+    std::string text(mpz_sizeinbase(z, 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, z);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+// The reference: GMP alone, the power and its text.
+void BM_GmpPowerOfTenText(benchmark::State& state) {
+    for (auto _ : state) {
+        mpz_t z;
+        mpz_init(z);
+        mpz_ui_pow_ui(z, 10, 4299);
+        std::string text = gmp_text(z);
+        mpz_clear(z);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_GmpPowerOfTenText);
+
 // The largest factorial the Scientific key accepts, also 4300 digits.
 void BM_LargestFactorialText(benchmark::State& state) {
     const Number n(static_cast<int>(calc::MAX_FACTORIAL));
@@ -132,6 +196,18 @@ void BM_LargestFactorialText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LargestFactorialText);
+
+void BM_GmpFactorialText(benchmark::State& state) {
+    for (auto _ : state) {
+        mpz_t z;
+        mpz_init(z);
+        mpz_fac_ui(z, calc::MAX_FACTORIAL);
+        std::string text = gmp_text(z);
+        mpz_clear(z);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_GmpFactorialText);
 
 // A pasted megabyte of distinct names (v0+v1+...), none bound: read, then fail.
 void BM_CompileManyNames(benchmark::State& state) {
@@ -146,4 +222,54 @@ void BM_CompileManyNames(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileManyNames)->Unit(benchmark::kMillisecond);
 
+// Each case with a reference, and the reference.
+constexpr std::pair<const char*, const char*> RATIOS[] = {
+    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_squared"},
+    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_times_x"},
+    {"BM_LargestPowerOfTenText", "BM_GmpPowerOfTenText"},
+    {"BM_LargestFactorialText", "BM_GmpFactorialText"},
+};
+
+// The console report, keeping each benchmark's fastest CPU time (of its
+// repetitions, when asked for) for the ratios: CPU time, because other
+// programs on the machine stretch the real time of both sides unevenly.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            // With only aggregates reported, the median stands for the runs.
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median") continue;
+            const double time = run.GetAdjustedCPUTime();
+            const auto [entry, added] = fastest_.try_emplace(run.run_name.function_name, time);
+            if (!added) entry->second = std::min(entry->second, time);
+        }
+    }
+
+    void print_ratios() const {
+        std::printf("\nratio of the fastest times to the reference:\n");
+        for (const auto& [name, reference] : RATIOS) {
+            const auto measured = fastest_.find(name);
+            const auto base = fastest_.find(reference);
+            if (measured == fastest_.end() || base == fastest_.end()) continue;
+            std::printf("%-30s %6.2fx %s\n", name, measured->second / base->second, reference);
+        }
+    }
+
+private:
+    std::map<std::string, double> fastest_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    return 0;
+}

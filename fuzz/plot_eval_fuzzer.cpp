@@ -1,7 +1,10 @@
-// A text as the plotter evaluates it: with x and the six functions bound. The
-// plotter's fast path (evaluate_for_each: names looked up once, the parts that
-// do not depend on x computed once) must give, sample by sample, exactly what
-// one evaluation per sample gives, and that in turn what safe_eval gives.
+// A text as the plotter evaluates it: with x and the six functions bound.
+// Sample by sample, the plot (evaluate_samples: names looked up once, the
+// parts that do not depend on x computed once) gives exactly what one
+// evaluation gives, which is the independent oracle's value wherever the
+// oracle decides. The only exception is the plot's work backstop: from the
+// sample where it ran out every sample fails, and that index must be one
+// where the work of the samples before it could have reached the backstop.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include "calc/expression.h"
 #include "calc/functions.h"
 #include "calc/number.h"
+#include "value_oracle.h"
 
 namespace {
 
@@ -47,34 +51,63 @@ const std::vector<calc::Number>& sample_values() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
     const std::vector<calc::Number>& values = sample_values();
-    if (!compiled) {
-        calc::NameTable names = calc::function_bindings();
-        names.set("x", values[0]);
-        if (calc::safe_eval(text, names)) fail("safe_eval succeeds where compile fails", text, 0);
-        return 0;
-    }
-
+    const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
     const calc::NameTable functions = calc::function_bindings();
-    const std::vector<calc::Result> fast = compiled->evaluate_for_each(functions, "x", values);
-    if (fast.size() != values.size()) fail("evaluate_for_each lost samples", text, fast.size());
-    // Past the plot's work limit the remaining samples fail; before it each
-    // sample is exactly its own evaluation.
-    bool out_of_work = false;
+    const calc::Expression::Samples plot =
+        compiled ? compiled->evaluate_samples(functions, "x", values)
+                 : calc::Expression::Samples{
+                       std::vector<calc::Result>(values.size(), calc::EvalError{}), values.size()};
+    if (plot.results.size() != values.size())
+        fail("the plot lost samples", text, plot.results.size());
+    if (plot.out_of_work_from > values.size())
+        fail("out of work past the end", text, plot.out_of_work_from);
+
+    // Each sample alone, and the oracle's verdict on it.
+    std::vector<calc::Result> single;
+    std::vector<oracle::Verdict> verdicts;
     for (std::size_t i = 0; i < values.size(); ++i) {
         calc::NameTable names = calc::function_bindings();
         names.set("x", values[i]);
-        const calc::Result one = compiled->evaluate(names);
-        if (!(calc::safe_eval(text, names) == one))
+        single.push_back(compiled ? compiled->evaluate(names) : calc::Result(calc::EvalError{}));
+        if (!(calc::safe_eval(text, names) == single[i]))
             fail("safe_eval differs from evaluate", text, i);
-        if (out_of_work) {
-            if (fast[i]) fail("a sample succeeds after the work ran out", text, i);
+        verdicts.push_back(oracle::evaluate(text, names));
+        if (verdicts[i].decided && !(verdicts[i].result == single[i])) {
+            fail("evaluate differs from the oracle", text, i);
+        }
+    }
+
+    const std::size_t ran_out = plot.out_of_work_from;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i < ran_out && !(plot.results[i] == single[i])) {
+            fail("the plot's sample differs from one evaluation", text, i);
+        }
+        if (i >= ran_out && plot.results[i])
+            fail("a sample succeeds after the work ran out", text, i);
+    }
+    if (ran_out == values.size()) return 0;
+
+    // The backstop may hide a sample that would succeed only where the work
+    // could have run out. The plot counts, per sample, a step per instruction
+    // (fewer than four per byte of text) and at most the oracle's count of
+    // integer work, which includes the part without x.
+    const std::uint64_t steps = calc::PLOT_STEP_WORK * 4 * (size + 1);
+    for (std::size_t i = ran_out; i < values.size(); ++i) {
+        if (!single[i] || !verdicts[i].decided) continue;
+        if (ran_out == 0) {
+            // Before any sample: the integers kept for the samples overflowed.
+            // A sample that succeeds made every one of them, and each limb
+            // made costs a third of a unit or more.
+            if (verdicts[i].work < 1'000'000) fail("the plot ran out of work at once", text, i);
             continue;
         }
-        if (fast[i] == one) continue;
-        if (fast[i]) fail("evaluate_for_each differs from evaluate", text, i);
-        out_of_work = true;  // a failure where one evaluation succeeds: the limit
+        std::uint64_t bound = 0;
+        for (std::size_t j = 0; j < ran_out; ++j) {
+            if (!verdicts[j].decided) bound = calc::MAX_PLOT_WORK + 1;
+            bound += steps + verdicts[j].work;
+        }
+        if (bound <= calc::MAX_PLOT_WORK) fail("the plot ran out of work too early", text, ran_out);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 // safe_eval on any text, as the calculator calls it (no bindings). Beyond not
-// crashing: compiling once and evaluating agrees with safe_eval and gives the
+// crashing: the value is exactly the independent oracle's (kind and bits or
+// digits, or a failure from both), wherever the oracle decides; compiling
+// once and evaluating agrees with safe_eval and gives the
 // same Number every time; a result has a text exactly when it may (an integer of
 // more than 4300 digits has none); that text reads back as the same Number, and
 // so does the text "=" shows (rounded to 10 places), which rounds to itself.
@@ -16,6 +18,7 @@
 #include "calc/expression.h"
 #include "calc/number.h"
 #include "calc/text.h"
+#include "value_oracle.h"
 
 namespace {
 
@@ -54,6 +57,13 @@ void check_text(const calc::Number& value, std::string_view source, const char* 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const calc::Result result = calc::safe_eval(text);
+    if (const oracle::Verdict expected = oracle::evaluate(text);
+        expected.decided && !(expected.result == result)) {
+        fail(result ? (expected.result ? "safe_eval's value differs from the oracle's"
+                                       : "safe_eval succeeds where the oracle fails")
+                    : "safe_eval fails where the oracle gives a value",
+             text);
+    }
 
     const std::optional<calc::Expression> compiled = calc::Expression::compile(text);
     if (result && !compiled) fail("safe_eval succeeds on a text that does not compile", text);

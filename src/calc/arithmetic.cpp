@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace calc {
@@ -12,8 +13,11 @@ bool is_zero(const Number& n) {
     return n.is_integer() ? sgn(n.integer()) == 0 : n.real() == 0.0;
 }
 
+// Every finite double from 2**52 on is whole; below, the conversion to an
+// integer truncates exactly.
 bool is_whole(double y) {
-    return std::isfinite(y) && std::trunc(y) == y;
+    if (!(std::fabs(y) < 0x1p52)) return std::isfinite(y);
+    return static_cast<double>(static_cast<std::int64_t>(y)) == y;
 }
 
 // Halving a whole double is exact, and leaves a whole number exactly when it was even.
@@ -47,43 +51,6 @@ DoubleDivision divide_doubles(double a, double b) {
         f = std::copysign(0.0, a / b);
     }
     return {f, r};
-}
-
-// x ** y for a finite base x > 0 (the last two rules).
-Result positive_power(double x, double y) {
-    if (x == 1.0) return 1.0;
-    const double result = std::pow(x, y);
-    if (std::isinf(result)) return EvalError{};
-    return result;
-}
-
-// x ** y for doubles; the first rule that applies decides.
-Result power_doubles(double x, double y) {
-    if (y == 0.0) return 1.0;
-    if (std::isnan(x)) return x;
-    if (std::isnan(y)) return x == 1.0 ? 1.0 : y;
-    if (std::isinf(y)) {
-        if (x == 1.0 || x == -1.0) return 1.0;
-        return ((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y);
-
-    // The rules that depend on the exponent's parity.
-    const bool odd = is_odd_whole(y);
-    if (std::isinf(x)) {
-        if (y > 0) return odd ? x : std::numeric_limits<double>::infinity();
-        return odd ? std::copysign(0.0, x) : 0.0;
-    }
-    if (x == 0.0) {
-        if (y < 0) return EvalError{};
-        return odd ? x : 0.0;
-    }
-    // A negative base: no real value unless the exponent is whole; reported as a
-    // failure rather than carried on as a complex number.
-    if (!is_whole(y)) return EvalError{};
-    const Result magnitude = positive_power(-x, y);
-    if (magnitude && odd) return negate(*magnitude);
-    return magnitude;
 }
 
 // Integer ** non-negative integer, exact. The result's size is estimated from
@@ -143,12 +110,26 @@ Result divide_integers(const mpz_class& a, const mpz_class& b) {
 // not convert fails the operation.
 template <typename Rule>
 Result with_doubles(const Number& a, const Number& b, Rule rule) {
+    double result = 0.0;
     // Two doubles, a plot's usual case, without optionals in between.
-    if (a.is_double() && b.is_double()) return rule(a.real(), b.real());
+    if (a.is_double() && b.is_double()) {
+        if (!rule(a.real(), b.real(), result)) return EvalError{};
+        return result;
+    }
     const std::optional<double> x = to_double(a);
     const std::optional<double> y = to_double(b);
-    if (!x || !y) return EvalError{};
-    return rule(*x, *y);
+    if (!x || !y || !rule(*x, *y, result)) return EvalError{};
+    return result;
+}
+
+// x ** y for a finite base x > 0 (the last two rules).
+bool positive_power(double x, double y, double& result) {
+    if (x == 1.0) {
+        result = 1.0;
+        return true;
+    }
+    result = std::pow(x, y);
+    return !std::isinf(result);
 }
 
 bool both_integers(const Number& a, const Number& b) {
@@ -157,14 +138,71 @@ bool both_integers(const Number& a, const Number& b) {
 
 }  // namespace
 
+// x ** y for doubles; the first rule that applies decides.
+bool power_doubles(double x, double y, double& result) {
+    const auto gives = [&result](double value) {
+        result = value;
+        return true;
+    };
+    if (y == 0.0) return gives(1.0);
+    if (std::isnan(x)) return gives(x);
+    if (std::isnan(y)) return gives(x == 1.0 ? 1.0 : y);
+    if (std::isinf(y)) {
+        if (x == 1.0 || x == -1.0) return gives(1.0);
+        return gives(((y > 0) == (std::fabs(x) > 1.0)) ? std::numeric_limits<double>::infinity()
+                                                       : 0.0);
+    }
+    if (x > 0.0 && !std::isinf(x)) return positive_power(x, y, result);
+
+    // The rules that depend on the exponent's parity.
+    const bool odd = is_odd_whole(y);
+    if (std::isinf(x)) {
+        if (y > 0) return gives(odd ? x : std::numeric_limits<double>::infinity());
+        return gives(odd ? std::copysign(0.0, x) : 0.0);
+    }
+    if (x == 0.0) {
+        if (y < 0) return false;
+        return gives(odd ? x : 0.0);
+    }
+    // A negative base: no real value unless the exponent is whole; reported as a
+    // failure rather than carried on as a complex number.
+    if (!is_whole(y) || !positive_power(-x, y, result)) return false;
+    if (odd) result = -result;
+    return true;
+}
+
+bool true_divide_doubles(double a, double b, double& result) {
+    if (b == 0.0) return false;
+    result = a / b;
+    return true;
+}
+
+bool floor_divide_doubles(double a, double b, double& result) {
+    if (b == 0.0) return false;
+    result = divide_doubles(a, b).quotient;
+    return true;
+}
+
+bool modulo_doubles(double a, double b, double& result) {
+    if (b == 0.0) return false;
+    result = divide_doubles(a, b).remainder;
+    return true;
+}
+
 Result add(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() + b.integer()};
-    return with_doubles(a, b, [](double x, double y) { return x + y; });
+    return with_doubles(a, b, [](double x, double y, double& r) {
+        r = x + y;
+        return true;
+    });
 }
 
 Result subtract(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() - b.integer()};
-    return with_doubles(a, b, [](double x, double y) { return x - y; });
+    return with_doubles(a, b, [](double x, double y, double& r) {
+        r = x - y;
+        return true;
+    });
 }
 
 Result multiply(const Number& a, const Number& b) {
@@ -174,13 +212,16 @@ Result multiply(const Number& a, const Number& b) {
         }
         return mpz_class{a.integer() * b.integer()};
     }
-    return with_doubles(a, b, [](double x, double y) { return x * y; });
+    return with_doubles(a, b, [](double x, double y, double& r) {
+        r = x * y;
+        return true;
+    });
 }
 
 Result true_divide(const Number& a, const Number& b) {
     if (is_zero(b)) return EvalError{};
     if (both_integers(a, b)) return divide_integers(a.integer(), b.integer());
-    return with_doubles(a, b, [](double x, double y) { return x / y; });
+    return with_doubles(a, b, true_divide_doubles);
 }
 
 Result floor_divide(const Number& a, const Number& b) {
@@ -190,7 +231,7 @@ Result floor_divide(const Number& a, const Number& b) {
         mpz_fdiv_q(q.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
         return q;
     }
-    return with_doubles(a, b, [](double x, double y) { return divide_doubles(x, y).quotient; });
+    return with_doubles(a, b, floor_divide_doubles);
 }
 
 Result modulo(const Number& a, const Number& b) {
@@ -200,7 +241,7 @@ Result modulo(const Number& a, const Number& b) {
         mpz_fdiv_r(r.get_mpz_t(), a.integer().get_mpz_t(), b.integer().get_mpz_t());
         return r;
     }
-    return with_doubles(a, b, [](double x, double y) { return divide_doubles(x, y).remainder; });
+    return with_doubles(a, b, modulo_doubles);
 }
 
 Result power(const Number& a, const Number& b) {

@@ -17,4 +17,14 @@ Result power(const Number& a, const Number& b);         // a ** b
 Number negate(const Number& a);                         // -a, never fails
 Number unary_plus(const Number& a);                     // +a, never fails
 
+// The rules for two doubles, which the operations above apply once both
+// operands are doubles (after the divisor's zero test); false where they fail.
+// The evaluator calls them on doubles it keeps unboxed. The result goes out
+// through a reference: an optional double comes back through memory, and
+// reading it stalls the per-sample path.
+bool true_divide_doubles(double a, double b, double& result);
+bool floor_divide_doubles(double a, double b, double& result);
+bool modulo_doubles(double a, double b, double& result);
+bool power_doubles(double a, double b, double& result);
+
 }  // namespace calc

@@ -1,8 +1,7 @@
-// Running a compiled expression: a small stack machine over Numbers, and the
-// plotter's plan that computes once what does not depend on the plotted variable.
+// Running a compiled expression: a small stack machine over Numbers, and a
+// plot's preparation, which reduces the program for one table of names to the
+// steps that depend on the plotted variable, for the same machine to run.
 #include <algorithm>
-#include <cmath>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <span>
@@ -11,243 +10,214 @@
 #include <vector>
 
 #include "calc/arithmetic.h"
+#include "calc/cost.h"
 #include "calc/expression.h"
 
 namespace calc {
 
-namespace {
+using cost::WorkMeter;
 
-// ---------------------------------------------------------------------------
-// What integer operations cost, in the units of MAX_EVALUATION_WORK (about a
-// nanosecond). Fitted to the evaluator's own times for random operands of 1 to
-// 8000 limbs (64 bits each): up to 4300 digits (224 limbs) the fit is within
-// about a fifth of the measured time, and above that it errs on the high side.
-
-constexpr double OPERATION_COST = 20;  // allocation and dispatch of an integer result
-
-double limbs_of(const mpz_class& z) {
-    return static_cast<double>(mpz_size(z.get_mpz_t()));
-}
-
-double linear_cost(double limbs) {
-    return OPERATION_COST + 0.35 * limbs;
-}
-
-// n by m limbs: schoolbook, then Toom, then FFT; an unbalanced product as
-// n / m balanced ones of the smaller size.
-double product_cost(double n, double m) {
-    if (m > n) std::swap(n, m);
-    if (m < 1) return OPERATION_COST;
-    double balanced;
-    if (m <= 32) {
-        balanced = 0.7 * m * m;
-    } else if (m <= 256) {
-        balanced = 716.8 * std::pow(m / 32, 1.55);
-    } else {
-        balanced = 18000 * std::pow(m / 256, 1.4);
-    }
-    return OPERATION_COST + balanced * (n / m);
-}
-
-// A quotient or remainder of n limbs by m limbs: under two products of the
-// quotient by the divisor.
-double division_cost(double n, double m) {
-    if (n < m) return linear_cost(n + m);
-    return 1.8 * product_cost(n - m + 1, m) + 2 * n;
-}
-
-// base ** exponent for integers, exponent >= 0, by repeated squaring: about a
-// third of a product of the result's size.
-double power_cost(const mpz_class& base, const mpz_class& exponent) {
-    if (sgn(exponent) == 0 || mpz_cmpabs_ui(base.get_mpz_t(), 1) <= 0) return OPERATION_COST;
-    long base_exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&base_exponent, base.get_mpz_t());
-    const double log2_base = static_cast<double>(base_exponent) + std::log2(std::fabs(mantissa));
-    const double e = exponent.get_d();
-    const double result_limbs = std::max(1.0, log2_base * e / GMP_NUMB_BITS);
-    // Beyond MAX_INTEGER_BITS the power fails before it runs.
-    if (!(result_limbs <= 2.0 * MAX_INTEGER_BITS / GMP_NUMB_BITS)) return OPERATION_COST;
-    // GMP takes the base's factors of two out first: only its odd part is
-    // squared, and 2**1000000 is a shift.
-    const double twos = static_cast<double>(mpz_scan1(base.get_mpz_t(), 0));
-    const double odd_limbs = std::max(1.0, (log2_base - twos) * e / GMP_NUMB_BITS);
-    return 100 + 0.3 * product_cost(odd_limbs, odd_limbs) + 2 * result_limbs;
-}
-
-// A double operand makes the operation a double one; converting an integer
-// that fits a double is cheap, and a larger one fails on its size alone.
-bool both_integers(const Number& a, const Number& b) {
-    return a.is_integer() && b.is_integer();
-}
-
-std::uint64_t to_units(double cost) {
-    constexpr double LIMIT = 1e18;
-    return cost < LIMIT ? static_cast<std::uint64_t>(cost) : static_cast<std::uint64_t>(LIMIT);
-}
-
-std::uint64_t integer_cost(const Number& value) {
-    return value.is_integer() ? to_units(linear_cost(limbs_of(value.integer()))) : 0;
-}
-
-}  // namespace
-
-// Counts the integer work of one evaluation; see MAX_EVALUATION_WORK. Every
-// charge depends only on the operation and its operands, so the total does not
-// depend on the order of the operations: a plot that computes part of a text
-// once and the rest per sample reaches the bound exactly when evaluating the
-// sample alone would.
-class Expression::WorkMeter {
-public:
-    explicit WorkMeter(std::uint64_t used = 0) : used_(used) {}
-
-    // False once the evaluation has done more than its share.
-    [[nodiscard]] bool charge(std::uint64_t units) {
-        used_ = units > MAX_EVALUATION_WORK ? MAX_EVALUATION_WORK + 1 : used_ + units;
-        return used_ <= MAX_EVALUATION_WORK;
-    }
-    std::uint64_t used() const { return used_; }
-
-    static std::uint64_t binary(Op op, const Number& a, const Number& b) {
-        if (!both_integers(a, b)) return 0;
-        const double n = limbs_of(a.integer());
-        const double m = limbs_of(b.integer());
-        switch (op) {
-            case Op::add:
-            case Op::subtract:
-                return to_units(linear_cost(std::max(n, m)));
-            case Op::multiply:
-                return to_units(product_cost(n, m));
-            case Op::true_divide:
-                return to_units(3 * linear_cost(n + m));
-            case Op::floor_divide:
-            case Op::modulo:
-                return to_units(division_cost(n, m));
-            case Op::power:
-                return sgn(b.integer()) < 0 ? 0 : to_units(power_cost(a.integer(), b.integer()));
-            default:
-                return 0;
-        }
-    }
-    static std::uint64_t negation(const Number& a) { return integer_cost(a); }
-    // A function reads each integer argument once (a logarithm splits it) and
-    // may give an integer.
-    static std::uint64_t call(std::span<const Number> arguments) {
-        std::uint64_t units = 0;
-        for (const Number& argument : arguments) units += integer_cost(argument);
-        return units;
-    }
-    static std::uint64_t result(const Number& value) { return integer_cost(value); }
-
-    // The operations as every interpreter of the code runs them: charged first,
-    // so that work beyond the bound never reaches GMP.
-    Result negated(const Number& a) {
-        if (!charge(negation(a))) return EvalError{};
-        return negate(a);
-    }
-    Result called(const Function& function, std::span<const Number> arguments) {
-        if (!charge(call(arguments))) return EvalError{};
-        Result value = function.apply(arguments);
-        if (!value || !charge(result(*value))) return EvalError{};
-        return value;
-    }
-    Result applied(Op op, const Number& a, const Number& b) {
-        if (!charge(binary(op, a, b))) return EvalError{};
-        return apply_binary(op, a, b);
-    }
-
-private:
-    std::uint64_t used_ = 0;
+// The values of one evaluation, by stack position. A double is kept unboxed;
+// any other value is a Number in place (a constant, a bound value) or one
+// computed at that position, so pushing never copies an integer. Sized once
+// per evaluation or plot and reused for every sample; `run` keeps the top of
+// the stack in a local.
+struct Expression::StackSlot {
+    const Number* number;  // nullptr: the double `real`
+    double real;
 };
 
-// The values of one evaluation, by stack position. A position refers to a
-// constant or a bound value in place, and owns a value only once one has been
-// computed there: pushing never copies an integer. Sized once per evaluate or
-// evaluate_for_each call and reused for every sample.
 class Expression::ValueStack {
 public:
-    explicit ValueStack(std::size_t capacity) : refs_(capacity), values_(capacity, Number(0.0)) {}
+    using Slot = StackSlot;
 
-    void clear() { size_ = 0; }
-    std::size_t size() const { return size_; }
+    explicit ValueStack(std::size_t capacity)
+        : slots_(capacity), owned_(capacity, Number(0.0)), pointers_(capacity) {}
 
-    const Number& top() const { return *refs_[size_ - 1]; }
-    const Number& below_top() const { return *refs_[size_ - 2]; }
-    const Number& at(std::size_t position) const { return *refs_[position]; }
+    Slot* slots() { return slots_.data(); }
 
-    void push_ref(const Number* value) { refs_[size_++] = value; }
-
-    // Replaces the top `count` values by `value`.
-    void replace_top(std::size_t count, Number&& value) {
-        size_ -= count;
-        values_[size_] = std::move(value);
-        refs_[size_] = &values_[size_];
-        ++size_;
+    static Slot slot_of(const Number& value) {
+        return value.is_double() ? Slot{nullptr, value.real()} : Slot{&value, 0.0};
     }
 
-    // The top `count` values side by side, as a function call takes them.
-    std::span<const Number> top_values(std::size_t count) {
-        if (count == 1) return {refs_[size_ - 1], 1};
-        arguments_.clear();
-        for (std::size_t i = size_ - count; i < size_; ++i) arguments_.push_back(*refs_[i]);
-        return arguments_;
+    // The `count` values from `first` on as Numbers, bottom to top: a double
+    // is boxed in its position's own storage, which no other position uses.
+    const Number* const* numbers(std::size_t first, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot& slot = slots_[first + i];
+            if (slot.number == nullptr) {
+                owned_[first + i] = Number(slot.real);
+                pointers_[i] = &owned_[first + i];
+            } else {
+                pointers_[i] = slot.number;
+            }
+        }
+        return pointers_.data();
+    }
+
+    // A computed value at `position`.
+    void store(std::size_t position, Number&& value) {
+        if (value.is_double()) {
+            slots_[position] = {nullptr, value.real()};
+        } else {
+            owned_[position] = std::move(value);
+            slots_[position] = {&owned_[position], 0.0};
+        }
     }
 
 private:
-    std::vector<const Number*> refs_;
-    std::vector<Number> values_;
-    std::vector<Number> arguments_;
-    std::size_t size_ = 0;
+    std::vector<Slot> slots_;
+    std::vector<Number> owned_;
+    std::vector<const Number*> pointers_;
 };
+
+std::size_t Expression::operand_count(const Instruction& instruction) {
+    switch (instruction.op) {
+        case Op::push_constant:
+        case Op::push_name:
+        case Op::jump:
+            return 0;
+        case Op::negate:
+            return 1;
+        case Op::call:
+            return instruction.count;
+        default:
+            return instruction.operands == Operands::stack ||
+                           instruction.operands == Operands::swapped
+                       ? 2
+                       : 1;
+    }
+}
+
+Result Expression::operate(const Instruction& instruction, const Number* const* operands,
+                           const Bound* bound, WorkMeter& work) const {
+    switch (instruction.op) {
+        case Op::negate:
+            if (!work.charge(cost::integer(*operands[0]))) return EvalError{};
+            return negate(*operands[0]);
+        case Op::call: {
+            // A function reads each integer argument once (a logarithm splits
+            // it) and may give an integer.
+            const Function& function = *bound[instruction.arg].function;
+            std::uint64_t units = 0;
+            for (std::size_t i = 0; i < instruction.count; ++i) {
+                units += cost::integer(*operands[i]);
+            }
+            if (!work.charge(units)) return EvalError{};
+            Result value = EvalError{};
+            if (instruction.count == 1) {
+                value = function.apply({operands[0], 1});
+            } else {
+                std::vector<Number> arguments;
+                arguments.reserve(instruction.count);
+                for (std::size_t i = 0; i < instruction.count; ++i) {
+                    arguments.push_back(*operands[i]);
+                }
+                value = function.apply(arguments);
+            }
+            if (!value || !work.charge(cost::integer(*value))) return EvalError{};
+            return value;
+        }
+        default:
+            break;
+    }
+    const Number* left = operands[0];
+    const Number* right = operands[0];
+    switch (instruction.operands) {
+        case Operands::stack:
+            right = operands[1];
+            break;
+        case Operands::swapped:
+            left = operands[1];
+            break;
+        case Operands::constant_right:
+            right = &constants_[instruction.arg].value;
+            break;
+        case Operands::constant_left:
+            left = &constants_[instruction.arg].value;
+            break;
+    }
+    const Number& a = *left;
+    const Number& b = *right;
+    // Charged first, so that work beyond the bound never reaches GMP.
+    switch (instruction.op) {
+        case Op::add:
+            return work.charge(cost::sum(a, b)) ? add(a, b) : EvalError{};
+        case Op::subtract:
+            return work.charge(cost::sum(a, b)) ? subtract(a, b) : EvalError{};
+        case Op::multiply:
+            return work.charge(cost::product(a, b)) ? multiply(a, b) : EvalError{};
+        case Op::true_divide:
+            return work.charge(cost::true_quotient(a, b)) ? true_divide(a, b) : EvalError{};
+        case Op::floor_divide:
+            return work.charge(cost::floor_division(a, b)) ? floor_divide(a, b) : EvalError{};
+        case Op::modulo:
+            return work.charge(cost::floor_division(a, b)) ? modulo(a, b) : EvalError{};
+        case Op::power:
+            return work.charge(cost::power(a, b)) ? power(a, b) : EvalError{};
+        default:
+            return EvalError{};
+    }
+}
 
 namespace {
 
-// The bindings of a program's names in one table, looked up once; `override`
-// (when named) takes the place of the table's binding for its name.
-std::vector<const Binding*> resolve(const std::vector<std::string>& names,
-                                    const NameTable& extra_vars,
-                                    std::string_view override_name = {},
-                                    const Binding* override = nullptr) {
-    std::vector<const Binding*> bindings(names.size());
-    const NameTable& standard = standard_bindings();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Binding* binding = nullptr;
-        if (override != nullptr && names[i] == override_name) binding = override;
-        if (binding == nullptr) binding = extra_vars.find(names[i]);
-        if (binding == nullptr) binding = standard.find(names[i]);
-        bindings[i] = binding;
+// A binary operation on two doubles, exactly as on the Numbers that hold them;
+// false where it fails.
+inline bool apply_doubles(std::uint8_t op, double a, double b, double& value) {
+    // The order of Expression::Op, from add on; checked where it is called.
+    switch (op) {
+        case 0:
+            value = a + b;
+            return true;
+        case 1:
+            value = a - b;
+            return true;
+        case 2:
+            value = a * b;
+            return true;
+        case 3:
+            return true_divide_doubles(a, b, value);
+        case 4:
+            return floor_divide_doubles(a, b, value);
+        case 5:
+            return modulo_doubles(a, b, value);
+        default:
+            return power_doubles(a, b, value);
     }
-    return bindings;
-}
-
-// A result that is double on both sides when one operand is a double and the
-// other a constant known as a double: the conversion is done once for all.
-template <typename Apply>
-Result with_known_double(const Number& other, const std::optional<double>& known, bool known_left,
-                         const Number& known_value, Apply apply) {
-    if (known && other.is_double()) {
-        const Number converted(*known);
-        return known_left ? apply(converted, other) : apply(other, converted);
-    }
-    return known_left ? apply(known_value, other) : apply(other, known_value);
 }
 
 }  // namespace
 
-bool Expression::bindings_fit(const Binding* const* bindings) const {
+std::optional<std::vector<Expression::Bound>> Expression::bind(const NameTable& extra_vars,
+                                                               std::string_view variable) const {
+    // The variable fits wherever a value does; the caller points it at each sample.
+    static const Number placeholder(0.0);
+    std::vector<Bound> bound(names_.size());
+    const NameTable& standard = standard_bindings();
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (!variable.empty() && names_[i] == variable) {
+            bound[i].value = &placeholder;
+            continue;
+        }
+        const Binding* binding = extra_vars.find(names_[i]);
+        if (binding == nullptr) binding = standard.find(names_[i]);
+        if (binding == nullptr) continue;
+        bound[i].value = std::get_if<Number>(binding);
+        bound[i].function = std::get_if<Function>(binding);
+    }
     for (const Instruction& instruction : code_) {
         if (instruction.op == Op::push_name) {
-            const Binding* binding = bindings[instruction.arg];
-            if (binding == nullptr || !std::holds_alternative<Number>(*binding)) return false;
+            if (bound[instruction.arg].value == nullptr) return std::nullopt;
         } else if (instruction.op == Op::call) {
-            const Binding* binding = bindings[instruction.arg];
-            const auto* function = binding ? std::get_if<Function>(binding) : nullptr;
+            const Function* function = bound[instruction.arg].function;
             const auto count = static_cast<int>(instruction.count);
             if (function == nullptr || count < function->min_args || count > function->max_args) {
-                return false;
+                return std::nullopt;
             }
         }
     }
-    return true;
+    return bound;
 }
 
 std::size_t Expression::stack_depth() const {
@@ -255,390 +225,301 @@ std::size_t Expression::stack_depth() const {
     std::size_t deepest = 0;
     for (std::size_t pc = 0; pc < code_.size();) {
         const Instruction& instruction = code_[pc++];
-        switch (instruction.op) {
-            case Op::push_constant:
-            case Op::push_name:
-                ++depth;
-                break;
-            case Op::negate:
-                break;
-            case Op::call:
-                depth = depth - instruction.count + 1;
-                break;
-            case Op::jump:
-                pc = instruction.arg;
-                break;
-            default:
-                if (instruction.operands == Operands::stack ||
-                    instruction.operands == Operands::swapped) {
-                    --depth;
-                }
-                break;
+        if (instruction.op == Op::jump) {
+            pc = instruction.arg;
+            continue;
         }
+        depth = depth - operand_count(instruction) + 1;
         deepest = std::max(deepest, depth);
     }
     return deepest;
 }
 
 Result Expression::evaluate(const NameTable& extra_vars) const {
-    const std::vector<const Binding*> bindings = resolve(names_, extra_vars);
-    if (!bindings_fit(bindings.data())) return EvalError{};
+    const std::optional<std::vector<Bound>> bound = bind(extra_vars);
+    if (!bound) return EvalError{};
     ValueStack stack(max_stack_);
     WorkMeter work;
-    return run(bindings.data(), stack, work);
+    return run(bound->data(), stack, work);
 }
 
-Result Expression::run(const Binding* const* bindings, ValueStack& stack, WorkMeter& work) const {
-    stack.clear();
-    for (std::size_t pc = 0; pc < code_.size();) {
-        const Instruction& instruction = code_[pc++];
+Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) const {
+    const StackSlot* top = execute(bound, stack, work);
+    if (top == nullptr) return EvalError{};
+    if (top->number == nullptr) return top->real;
+    return *top->number;
+}
+
+const Expression::StackSlot* Expression::execute(const Bound* bound, ValueStack& stack,
+                                                 WorkMeter& work) const {
+    static_assert(static_cast<int>(Op::subtract) - static_cast<int>(Op::add) == 1 &&
+                  static_cast<int>(Op::power) - static_cast<int>(Op::add) == 6);
+    using Slot = ValueStack::Slot;
+    Slot* const base = stack.slots();
+    Slot* end = base;  // one past the top
+    const Instruction* const code = code_.data();
+    const Instruction* pc = code;
+    const Instruction* const stop = code + code_.size();
+    while (pc != stop) {
+        const Instruction& instruction = *pc++;
         switch (instruction.op) {
             case Op::push_constant:
-                stack.push_ref(&constants_[instruction.arg].value);
-                break;
+                *end++ = ValueStack::slot_of(constants_[instruction.arg].value);
+                continue;
             case Op::push_name:
-                stack.push_ref(&std::get<Number>(*bindings[instruction.arg]));
-                break;
+                *end++ = ValueStack::slot_of(*bound[instruction.arg].value);
+                continue;
             case Op::jump:
-                pc = instruction.arg;
+                pc = code + instruction.arg;
+                continue;
+            case Op::negate:
+                if (end[-1].number == nullptr) {
+                    end[-1].real = -end[-1].real;
+                    continue;
+                }
                 break;
-            case Op::negate: {
-                Result result = work.negated(stack.top());
-                if (!result) return EvalError{};
-                stack.replace_top(1, *std::move(result));
+            case Op::call:
+                // One double argument to a function that takes it unboxed.
+                if (end[-1].number == nullptr && instruction.count == 1) {
+                    if (const auto on_double = bound[instruction.arg].function->on_double) {
+                        if (!on_double(end[-1].real, end[-1].real)) return nullptr;
+                        continue;
+                    }
+                }
                 break;
-            }
-            case Op::call: {
-                const Function& function = std::get<Function>(*bindings[instruction.arg]);
-                Result result = work.called(function, stack.top_values(instruction.count));
-                if (!result) return EvalError{};
-                stack.replace_top(instruction.count, *std::move(result));
-                break;
-            }
             default: {
-                const auto apply = [&](const Number& a, const Number& b) {
-                    return work.applied(instruction.op, a, b);
-                };
-                Result result = EvalError{};
-                std::size_t popped = 1;
+                // Two doubles, or a double and a constant that converts: the
+                // double rule at once, without boxing either.
+                double a = 0.0;
+                double b = 0.0;
+                bool doubles = false;
+                Slot* result_at = end - 1;
                 switch (instruction.operands) {
                     case Operands::stack:
-                        result = apply(stack.below_top(), stack.top());
-                        popped = 2;
+                    case Operands::swapped: {
+                        doubles = end[-1].number == nullptr && end[-2].number == nullptr;
+                        const bool swapped = instruction.operands == Operands::swapped;
+                        a = swapped ? end[-1].real : end[-2].real;
+                        b = swapped ? end[-2].real : end[-1].real;
+                        result_at = end - 2;
                         break;
-                    case Operands::swapped:
-                        result = apply(stack.top(), stack.below_top());
-                        popped = 2;
-                        break;
+                    }
                     case Operands::constant_right:
                     case Operands::constant_left: {
                         const Constant& constant = constants_[instruction.arg];
-                        result = with_known_double(stack.top(), constant.as_double,
-                                                   instruction.operands == Operands::constant_left,
-                                                   constant.value, apply);
+                        doubles = end[-1].number == nullptr && constant.as_double.has_value();
+                        const double known = constant.as_double.value_or(0.0);
+                        const bool left = instruction.operands == Operands::constant_left;
+                        a = left ? known : end[-1].real;
+                        b = left ? end[-1].real : known;
                         break;
                     }
                 }
-                if (!result) return EvalError{};
-                stack.replace_top(popped, *std::move(result));
-                break;
+                if (!doubles) break;
+                double value = 0.0;
+                if (!apply_doubles(static_cast<std::uint8_t>(static_cast<int>(instruction.op) -
+                                                             static_cast<int>(Op::add)),
+                                   a, b, value)) {
+                    return nullptr;
+                }
+                *result_at = {nullptr, value};
+                end = result_at + 1;
+                continue;
             }
         }
+        // Everything else, as the operation itself defines it.
+        const std::size_t count = operand_count(instruction);
+        const auto first = static_cast<std::size_t>(end - base) - count;
+        Result result = operate(instruction, stack.numbers(first, count), bound, work);
+        if (!result) return nullptr;
+        stack.store(first, *std::move(result));
+        end = base + first + 1;
     }
-    return stack.top();
-}
-
-Result Expression::apply_binary(Op op, const Number& a, const Number& b) {
-    switch (op) {
-        case Op::add:
-            return add(a, b);
-        case Op::subtract:
-            return subtract(a, b);
-        case Op::multiply:
-            return multiply(a, b);
-        case Op::true_divide:
-            return true_divide(a, b);
-        case Op::floor_divide:
-            return floor_divide(a, b);
-        case Op::modulo:
-            return modulo(a, b);
-        case Op::power:
-            return power(a, b);
-        default:
-            return EvalError{};
-    }
+    return end - 1;
 }
 
 // ---------------------------------------------------------------------------
-// A plot: the program split, for one table of names, into what does not
-// depend on the plotted variable, computed here once, and the steps that do,
-// run per sample. The split follows the program in the order it runs, so every
-// operation that runs in one evaluation runs either here or in the steps, with
-// the same operands and the same charge of work.
+// A plot's preparation: the program run once, for one table of names, on
+// values that are either known or depend on the plotted variable. Every
+// operation on known values is computed here, by the same `operate` and with
+// the same charge of work as when evaluating, and its result becomes a
+// constant; every other one is written to a reduced program, straight-line
+// code that the same `run` executes per sample. Each operation of one
+// evaluation thus runs either here or in the reduced program, with the same
+// operands, so each sample gives exactly what evaluating it alone gives. An
+// operation that fails here fails every sample, as it would fail each of them.
 
 class Expression::Plan {
 public:
     // More than `max_steps` steps fail the plan: the plot's backstop, checked
-    // before a long text is split to the end.
-    Plan(const Expression& program, const Binding* const* bindings, std::uint32_t variable,
+    // while the program is reduced, before a long text is read to the end.
+    Plan(const Expression& program, const Bound* bound, std::uint32_t variable,
          std::size_t max_steps)
-        : max_steps_(max_steps), stack_(program.max_stack_) {
-        split(program, bindings, variable);
+        : program_(program), bound_(bound), max_steps_(max_steps) {
+        reduce(variable);
     }
 
-    // When every sample fails: the part without the variable failed, or the
-    // steps alone exceed the backstop.
+    // When every sample fails: an operation without the variable failed, or
+    // (out_of_work) the reduced program would exceed the plot's backstop.
     bool fails() const { return fails_; }
-    std::size_t steps() const { return steps_.size(); }
-    std::uint64_t invariant_work() const { return invariant_work_.used(); }
-
-    // One sample: the steps with the variable bound to `x`; `work` starts from
-    // the invariant part's work and ends with this sample's.
-    Result run(const Number& x, WorkMeter& work) {
-        if (!depends_) return *invariant_;
-        ValueStack& stack = stack_;
-        stack.clear();
-        for (const Step& step : steps_) {
-            switch (step.op) {
-                case Op::push_name:
-                    stack.push_ref(&x);
-                    break;
-                case Op::negate: {
-                    Result result = work.negated(stack.top());
-                    if (!result) return EvalError{};
-                    stack.replace_top(1, *std::move(result));
-                    break;
-                }
-                case Op::call: {
-                    Result result = work.called(*step.function, call_arguments(step, stack));
-                    if (!result) return EvalError{};
-                    stack.replace_top(step.popped, *std::move(result));
-                    break;
-                }
-                default: {
-                    const auto apply = [&](const Number& a, const Number& b) {
-                        return work.applied(step.op, a, b);
-                    };
-                    Result result = step.fixed != nullptr
-                                        ? with_known_double(stack.top(), step.fixed_as_double,
-                                                            step.fixed_left, *step.fixed, apply)
-                                    : step.fixed_left ? apply(stack.top(), stack.below_top())
-                                                      : apply(stack.below_top(), stack.top());
-                    if (!result) return EvalError{};
-                    stack.replace_top(step.popped, *std::move(result));
-                    break;
-                }
-            }
-        }
-        return stack.top();
-    }
+    bool out_of_work() const { return out_of_work_; }
+    const Expression& reduced() const { return reduced_; }
+    std::uint64_t invariant_work() const { return work_.used(); }
 
 private:
-    // One operation on values that depend on the variable. An operand that
-    // does not is `fixed` (binary operators) or in fixed_arguments_ (calls).
-    struct Step {
-        Step(Op op_, std::size_t popped_) : op(op_), popped(popped_) {}
-        Op op;
-        std::size_t popped;  // values taken from the stack
-        const Number* fixed = nullptr;
-        std::optional<double> fixed_as_double;
-        // For two values from the stack: the left one is on top. With a fixed
-        // operand: the fixed one is the left one.
-        bool fixed_left = false;
-        const Function* function = nullptr;
-        std::size_t arguments_at = 0;  // calls: first of their fixed_arguments_
-        std::size_t arguments = 0;
-    };
-
-    // A value while splitting: computed here (owned by the position), or a
-    // constant or binding in place, or one that depends on the variable.
+    // A value while reducing: known (a constant, a bound value, or one
+    // computed here and owned by its position) or depending on the variable.
+    // A known value's push is in the reduced code at `pushed_at`, its constant
+    // still to be given, and is dropped again when an operation here uses it.
     struct Slot {
         const Number* value = nullptr;  // nullptr: depends on the variable
         bool owned = false;
+        std::size_t pushed_at = 0;
     };
 
-    // Integers kept for the steps, in all; beyond it the plot fails at once.
+    // Integers kept as constants, in all; beyond it the plot fails at once.
     static constexpr std::size_t MAX_KEPT_LIMBS = std::size_t{1} << 23;  // 64 MiB
 
-    void split(const Expression& program, const Binding* const* bindings, std::uint32_t variable) {
-        std::vector<Slot> slots(program.max_stack_);
-        std::vector<Number> owned(program.max_stack_, Number(0.0));
-        std::size_t size = 0;
-        const auto fail = [&] { fails_ = true; };
-        // An invariant result replaces the top `count` slots.
-        const auto store = [&](std::size_t count, Number&& value) {
-            size -= count;
-            owned[size] = std::move(value);
-            slots[size] = {&owned[size], true};
-            ++size;
-        };
-        // A step replaces the top `count` slots with a value that depends on x.
-        const auto add_step = [&](Step step, std::size_t count) {
-            steps_.push_back(step);
-            size -= count;
-            slots[size] = {};
-            ++size;
-        };
-        // A fixed operand kept for the steps; one computed here moves out of
-        // its position, which is reused.
-        const auto keep = [&](const Slot& slot) -> const Number* {
-            if (!slot.owned) return slot.value;
-            Number& value = owned[static_cast<std::size_t>(slot.value - owned.data())];
-            if (value.is_integer()) kept_limbs_ += mpz_size(value.integer().get_mpz_t());
-            kept_.push_back(std::move(value));
-            return &kept_.back();
-        };
+    void emit(const Instruction& instruction) {
+        code_.push_back(instruction);
+        live_.push_back(true);
+        ++steps_;
+    }
+    void drop(const Slot& slot) {
+        live_[slot.pushed_at] = false;
+        --steps_;
+    }
+    void push_known(const Number* value, bool owned) {
+        slots_[size_++] = {value, owned, code_.size()};
+        emit({Op::push_constant});
+    }
 
-        for (std::size_t pc = 0; pc < program.code_.size() && !fails_;) {
-            const Instruction& instruction = program.code_[pc++];
+    // A known value as a constant of the reduced program; one computed here
+    // moves there, its position being reused.
+    std::uint32_t constant_of(const Slot& slot) {
+        Number value = slot.owned
+                           ? std::move(owned_[static_cast<std::size_t>(slot.value - owned_.data())])
+                           : *slot.value;
+        if (value.is_integer()) kept_limbs_ += mpz_size(value.integer().get_mpz_t());
+        const std::optional<double> as_double = to_double(value);
+        reduced_.constants_.push_back({std::move(value), as_double});
+        return static_cast<std::uint32_t>(reduced_.constants_.size() - 1);
+    }
+
+    void reduce(std::uint32_t variable) {
+        const std::vector<Instruction>& code = program_.code_;
+        slots_.resize(program_.max_stack_);
+        owned_.assign(program_.max_stack_, Number(0.0));
+        std::vector<const Number*> operands(program_.max_stack_);
+        for (std::size_t pc = 0; pc < code.size() && !fails_;) {
+            const Instruction& instruction = code[pc++];
             switch (instruction.op) {
                 case Op::push_constant:
-                    slots[size++] = {&program.constants_[instruction.arg].value, false};
-                    break;
+                    push_known(&program_.constants_[instruction.arg].value, false);
+                    continue;
                 case Op::push_name:
                     if (instruction.arg == variable) {
-                        steps_.push_back(Step(Op::push_name, 0));
-                        slots[size++] = {};
+                        slots_[size_++] = {};
+                        emit(instruction);
                     } else {
-                        slots[size++] = {&std::get<Number>(*bindings[instruction.arg]), false};
+                        push_known(bound_[instruction.arg].value, false);
                     }
                     break;
                 case Op::jump:
                     pc = instruction.arg;
+                    continue;
+                default:
+                    apply(instruction, operands);
                     break;
-                case Op::negate: {
-                    const Slot top = slots[size - 1];
-                    if (top.value == nullptr) {
-                        add_step(Step(Op::negate, 1), 1);
-                    } else if (Result result = invariant_work_.negated(*top.value); !result) {
-                        fail();
-                    } else {
-                        store(1, *std::move(result));
-                    }
-                    break;
-                }
-                case Op::call: {
-                    const Function& function = std::get<Function>(*bindings[instruction.arg]);
-                    const std::size_t count = instruction.count;
-                    const std::size_t first = size - count;
-                    bool dependent = false;
-                    for (std::size_t i = first; i < size; ++i) {
-                        dependent = dependent || slots[i].value == nullptr;
-                    }
-                    if (dependent) {
-                        Step step(Op::call, 0);
-                        step.function = &function;
-                        step.arguments_at = fixed_arguments_.size();
-                        step.arguments = count;
-                        for (std::size_t i = first; i < size; ++i) {
-                            const bool on_stack = slots[i].value == nullptr;
-                            fixed_arguments_.push_back(on_stack ? nullptr : keep(slots[i]));
-                            step.popped += on_stack ? 1 : 0;
-                        }
-                        add_step(step, count);
-                        break;
-                    }
-                    std::vector<Number> arguments;
-                    for (std::size_t i = first; i < size; ++i) arguments.push_back(*slots[i].value);
-                    Result result = invariant_work_.called(function, arguments);
-                    if (!result) {
-                        fail();
-                    } else {
-                        store(count, *std::move(result));
-                    }
-                    break;
-                }
-                default: {
-                    // The operands as left and right, and how many are on the stack.
-                    Slot left, right;
-                    std::size_t count = 2;
-                    const Slot top = slots[size - 1];
-                    switch (instruction.operands) {
-                        case Operands::stack:
-                            left = slots[size - 2];
-                            right = top;
-                            break;
-                        case Operands::swapped:
-                            left = top;
-                            right = slots[size - 2];
-                            break;
-                        case Operands::constant_right:
-                            left = top;
-                            right = {&program.constants_[instruction.arg].value, false};
-                            count = 1;
-                            break;
-                        case Operands::constant_left:
-                            left = {&program.constants_[instruction.arg].value, false};
-                            right = top;
-                            count = 1;
-                            break;
-                    }
-                    if (left.value != nullptr && right.value != nullptr) {
-                        const Number& a = *left.value;
-                        const Number& b = *right.value;
-                        Result result = invariant_work_.applied(instruction.op, a, b);
-                        if (!result) {
-                            fail();
-                        } else {
-                            store(count, *std::move(result));
-                        }
-                        break;
-                    }
-                    Step step(instruction.op, 0);
-                    if (left.value == nullptr && right.value == nullptr) {
-                        step.popped = 2;
-                        step.fixed_left = instruction.operands == Operands::swapped;
-                    } else {
-                        step.popped = 1;
-                        step.fixed_left = left.value != nullptr;
-                        step.fixed = keep(step.fixed_left ? left : right);
-                        if (step.fixed->is_integer()) {
-                            step.fixed_as_double = integer_to_double(step.fixed->integer());
-                        }
-                    }
-                    add_step(step, count);
-                    break;
-                }
             }
-            if (kept_limbs_ > MAX_KEPT_LIMBS || steps_.size() > max_steps_) fail();
+            if (kept_limbs_ > MAX_KEPT_LIMBS || steps_ > max_steps_) {
+                fails_ = out_of_work_ = true;
+            }
         }
         if (fails_) return;
-        depends_ = slots[0].value == nullptr;
-        if (!depends_) invariant_ = *slots[0].value;
-    }
-
-    // A call's arguments in order: fixed ones in place, the others from the stack.
-    std::span<const Number> call_arguments(const Step& step, const ValueStack& stack) {
-        if (step.arguments == 1) return {&stack.top(), 1};
-        arguments_.clear();
-        std::size_t from_stack = stack.size() - step.popped;
-        for (std::size_t i = 0; i < step.arguments; ++i) {
-            const Number* fixed = fixed_arguments_[step.arguments_at + i];
-            arguments_.push_back(fixed != nullptr ? *fixed : stack.at(from_stack++));
+        // The result, known or not, is the reduced program's only value left.
+        if (slots_[0].value != nullptr) code_[slots_[0].pushed_at].arg = constant_of(slots_[0]);
+        for (std::size_t i = 0; i < code_.size(); ++i) {
+            if (live_[i]) reduced_.code_.push_back(code_[i]);
         }
-        return arguments_;
+        reduced_.max_stack_ = reduced_.stack_depth();
     }
 
+    void apply(const Instruction& instruction, std::vector<const Number*>& operands) {
+        const std::size_t count = operand_count(instruction);
+        const std::size_t first = size_ - count;
+        bool known = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            operands[i] = slots_[first + i].value;
+            known = known && operands[i] != nullptr;
+        }
+        if (known) {
+            Result result = program_.operate(instruction, operands.data(), bound_, work_);
+            if (!result) {
+                fails_ = true;
+                return;
+            }
+            for (std::size_t i = 0; i < count; ++i) drop(slots_[first + i]);
+            size_ = first;
+            owned_[first] = *std::move(result);
+            push_known(&owned_[first], true);
+            return;
+        }
+        Instruction step = instruction;
+        const bool binary = instruction.op != Op::negate && instruction.op != Op::call;
+        if (binary && count == 1) {
+            // The program's own constant operand, copied.
+            step.arg = constant_of({&program_.constants_[instruction.arg].value, false, 0});
+        } else if (binary) {
+            // One known operand of two: used in place, like a constant in the text.
+            const bool swapped = instruction.operands == Operands::swapped;
+            const Slot& lower = slots_[first];
+            const Slot& upper = slots_[first + 1];
+            if (lower.value != nullptr || upper.value != nullptr) {
+                const Slot& fixed = lower.value != nullptr ? lower : upper;
+                const bool fixed_left = (&fixed == &lower) != swapped;
+                drop(fixed);
+                step.operands = fixed_left ? Operands::constant_left : Operands::constant_right;
+                step.arg = constant_of(fixed);
+            }
+        } else {
+            for (std::size_t i = first; i < size_; ++i) {
+                if (slots_[i].value != nullptr)
+                    code_[slots_[i].pushed_at].arg = constant_of(slots_[i]);
+            }
+        }
+        size_ = first;
+        slots_[size_++] = {};
+        emit(step);
+    }
+
+    const Expression& program_;
+    const Bound* bound_;
     std::size_t max_steps_;
-    std::vector<Step> steps_;
-    std::vector<const Number*> fixed_arguments_;
-    std::deque<Number> kept_;  // stable addresses for the steps
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+    std::vector<Number> owned_;
+    std::vector<Instruction> code_;  // the reduced code, with the pushes dropped since
+    std::vector<bool> live_;
+    std::size_t steps_ = 0;  // instructions of code_ still live
     std::size_t kept_limbs_ = 0;
-    WorkMeter invariant_work_;
+    WorkMeter work_;
     bool fails_ = false;
-    bool depends_ = false;
-    std::optional<Number> invariant_;  // the result, when nothing depends on x
-    ValueStack stack_;
-    std::vector<Number> arguments_;
+    bool out_of_work_ = false;
+    Expression reduced_;
 };
 
-std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
-                                                  std::string_view variable,
-                                                  std::span<const Number> values) const {
-    const Binding placeholder = Number(0.0);
-    const std::vector<const Binding*> bindings =
-        resolve(names_, extra_vars, variable, &placeholder);
-    if (!bindings_fit(bindings.data())) return std::vector<Result>(values.size(), EvalError{});
+Expression::Samples Expression::evaluate_samples(const NameTable& extra_vars,
+                                                 std::string_view variable,
+                                                 std::span<const Number> values) const {
+    Samples samples;
+    samples.out_of_work_from = values.size();
+    const auto fail_all = [&] { samples.results.assign(values.size(), EvalError{}); };
+    std::optional<std::vector<Bound>> bound = bind(extra_vars, variable);
+    if (!bound) {
+        fail_all();
+        return samples;
+    }
     std::uint32_t variable_index = std::numeric_limits<std::uint32_t>::max();
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (names_[i] == variable) variable_index = static_cast<std::uint32_t>(i);
@@ -647,22 +528,46 @@ std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
     // The backstop counts every step of every sample, besides integer work.
     const std::size_t max_steps =
         values.empty() ? code_.size() : MAX_PLOT_WORK / PLOT_STEP_WORK / values.size();
-    Plan plan(*this, bindings.data(), variable_index, max_steps);
-    if (plan.fails()) return std::vector<Result>(values.size(), EvalError{});
-    const std::uint64_t per_sample = PLOT_STEP_WORK * plan.steps();
+    const Plan plan(*this, bound->data(), variable_index, max_steps);
+    if (plan.fails()) {
+        fail_all();
+        if (plan.out_of_work()) samples.out_of_work_from = 0;
+        return samples;
+    }
+    const Expression& reduced = plan.reduced();
+    const std::uint64_t per_sample = PLOT_STEP_WORK * reduced.code_.size();
+    const std::uint64_t invariant = plan.invariant_work();
     std::uint64_t plot_work = 0;  // the invariant part is bounded as one evaluation
-    std::vector<Result> results;
-    results.reserve(values.size());
-    for (const Number& x : values) {
+    ValueStack stack(reduced.max_stack_);
+    Bound* const x = variable_index < bound->size() ? &(*bound)[variable_index] : nullptr;
+    samples.results.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
         if (plot_work > MAX_PLOT_WORK) {
-            results.emplace_back(EvalError{});
+            samples.out_of_work_from = std::min(samples.out_of_work_from, i);
+            samples.results.emplace_back(EvalError{});
             continue;
         }
-        WorkMeter work = WorkMeter(plan.invariant_work());
-        results.push_back(plan.run(x, work));
-        plot_work += per_sample + (work.used() - plan.invariant_work());
+        if (x != nullptr) x->value = &values[i];
+        WorkMeter work(invariant);
+        // The result straight from its slot: a Result returned through
+        // memory stalled the loop on reading it back.
+        const StackSlot* top = reduced.execute(bound->data(), stack, work);
+        if (top == nullptr) {
+            samples.results.emplace_back(EvalError{});
+        } else if (top->number == nullptr) {
+            samples.results.emplace_back(top->real);
+        } else {
+            samples.results.emplace_back(*top->number);
+        }
+        plot_work += per_sample + (work.used() - invariant);
     }
-    return results;
+    return samples;
+}
+
+std::vector<Result> Expression::evaluate_for_each(const NameTable& extra_vars,
+                                                  std::string_view variable,
+                                                  std::span<const Number> values) const {
+    return evaluate_samples(extra_vars, variable, values).results;
 }
 
 }  // namespace calc

@@ -307,11 +307,7 @@ std::optional<Expression> Expression::compile(std::string_view text) {
         return std::nullopt;
     }
     expression.max_stack_ = expression.stack_depth();
-    for (Constant& constant : expression.constants_) {
-        if (constant.value.is_integer()) {
-            constant.as_double = integer_to_double(constant.value.integer());
-        }
-    }
+    for (Constant& constant : expression.constants_) constant.as_double = to_double(constant.value);
     return expression;
 }
 

@@ -17,12 +17,20 @@
 
 namespace calc {
 
+namespace cost {
+class WorkMeter;
+}
+
 // A function that a name table binds: it takes between min_args and max_args
 // Numbers (1 and 1, or 1 and 2) and gives a Number or EvalError.
 struct Function {
     int min_args = 1;
     int max_args = 1;
     std::function<Result(std::span<const Number>)> apply;
+    // Optional: what apply gives for one double argument when that is a
+    // double too (false for a failure), called on the evaluator's unboxed
+    // doubles. Must agree with apply exactly.
+    bool (*on_double)(double argument, double& result) = nullptr;
 };
 
 using Binding = std::variant<Number, Function>;
@@ -70,6 +78,15 @@ public:
     // Each result is exactly what evaluate() gives with `variable` bound to
     // that value, except past MAX_PLOT_WORK for the whole call, where the
     // remaining samples fail.
+    struct Samples {
+        std::vector<Result> results;
+        // The first sample failed because the plot ran out of work: every one
+        // from there on fails for that reason. results.size() when none did.
+        std::size_t out_of_work_from = 0;
+    };
+    Samples evaluate_samples(const NameTable& extra_vars, std::string_view variable,
+                             std::span<const Number> values) const;
+    // The results alone.
     std::vector<Result> evaluate_for_each(const NameTable& extra_vars, std::string_view variable,
                                           std::span<const Number> values) const;
 
@@ -105,24 +122,42 @@ private:
         std::uint32_t arg = 0;
         std::uint32_t count = 0;
     };
+    // A name's binding, looked up once per evaluation: the value of a name
+    // used as a value, the function of a name that is called.
+    struct Bound {
+        const Number* value = nullptr;
+        const Function* function = nullptr;
+    };
 
+    struct StackSlot;
     class ValueStack;
-    class WorkMeter;
     class Plan;
-    static Result apply_binary(Op op, const Number& a, const Number& b);
-    // Whether names_[i] bound to *bindings[i] fits the program: a value where
-    // a value is used, a function taking that many arguments where one is
-    // called. When not, every evaluation fails.
-    bool bindings_fit(const Binding* const* bindings) const;
-    // Runs the program with names_[i] bound to *bindings[i].
-    Result run(const Binding* const* bindings, ValueStack& stack, WorkMeter& work) const;
+    // How many values the instruction takes from the stack (it leaves one,
+    // except a jump).
+    static std::size_t operand_count(const Instruction& instruction);
+    // What the instruction computes from its operands, given bottom to top as
+    // the stack holds them; integer work is charged to `work` first. The one
+    // definition of every operation, for evaluating and for a plot's
+    // preparation alike.
+    Result operate(const Instruction& instruction, const Number* const* operands,
+                   const Bound* bound, cost::WorkMeter& work) const;
+    // The bindings of names_ in the standard table and `extra_vars`, or empty
+    // when they do not fit the program: a value where a value is used, a
+    // function taking that many arguments where one is called. When not, every
+    // evaluation fails. `variable` (when named) is left for the caller to bind.
+    std::optional<std::vector<Bound>> bind(const NameTable& extra_vars,
+                                           std::string_view variable = {}) const;
+    // Runs the program with names_[i] bound as bound[i].
+    Result run(const Bound* bound, ValueStack& stack, cost::WorkMeter& work) const;
+    // The same, leaving the result on the stack: its slot, or nullptr for a failure.
+    const StackSlot* execute(const Bound* bound, ValueStack& stack, cost::WorkMeter& work) const;
     // The deepest stack the program reaches, following its jumps.
     std::size_t stack_depth() const;
 
     std::vector<Instruction> code_;
-    // A literal's value, and an integer literal also as a double where it
-    // converts: a double operand would convert it anyway, and the plotter
-    // should not pay for that 401 times.
+    // A literal's value, and the value as a double where it converts: a double
+    // operand would convert it anyway, and the plotter should not pay for that
+    // 401 times.
     struct Constant {
         Number value;
         std::optional<double> as_double;

@@ -8,12 +8,61 @@ namespace calc {
 
 namespace {
 
-template <typename Function>
-Result trigonometric(const Number& x, Function f) {
-    if (x.is_double()) return std::isinf(x.real()) ? Result(EvalError{}) : Result(f(x.real()));
-    const std::optional<double> angle = to_double(x);
-    if (!angle || std::isinf(*angle)) return EvalError{};
-    return f(*angle);
+// The functions on a double argument: the one definition of each, which the
+// Number versions below apply to a double and to a converted integer. False
+// for a failure; see Function::on_double.
+bool sine_of(double a, double& result) {
+    if (std::isinf(a)) return false;
+    result = std::sin(a);
+    return true;
+}
+bool cosine_of(double a, double& result) {
+    if (std::isinf(a)) return false;
+    result = std::cos(a);
+    return true;
+}
+bool tangent_of(double a, double& result) {
+    if (std::isinf(a)) return false;
+    result = std::tan(a);
+    return true;
+}
+bool square_root_of(double d, double& result) {
+    if (d < 0.0) return false;
+    result = std::sqrt(d);
+    return true;
+}
+// Zeros, negatives and -infinity have no logarithm; NaN passes.
+bool natural_log_of(double d, double& result) {
+    if (d <= 0.0) return false;
+    result = std::log(d);
+    return true;
+}
+bool log10_of_double(double d, double& result) {
+    if (d <= 0.0) return false;
+    result = std::log10(d);
+    return true;
+}
+
+Result from_optional(std::optional<double> d) {
+    if (!d) return EvalError{};
+    return *d;
+}
+
+using DoubleFunction = bool (*)(double, double&);
+
+Result apply_to(double x, DoubleFunction f) {
+    double result = 0.0;
+    if (!f(x, result)) return EvalError{};
+    return result;
+}
+
+// A function of a double applied to a Number: an integer is converted first,
+// and fails when it does not convert.
+Result of_double(const Number& x, DoubleFunction f) {
+    if (x.is_double()) return apply_to(x.real(), f);
+    const std::optional<double> d = integer_to_double(x.integer());
+    if (!d) return EvalError{};
+    return apply_to(*d, f);
 }
 
 // Logarithm with `ln` (std::log or std::log10) of a positive Number. Integers
@@ -35,38 +84,33 @@ std::optional<double> logarithm(const Number& x, Log ln) {
 double ln_of(double d) {
     return std::log(d);
 }
-double log10_of_double(double d) {
+double log10_of_positive(double d) {
     return std::log10(d);
-}
-
-Result from_optional(std::optional<double> d) {
-    if (!d) return EvalError{};
-    return *d;
 }
 
 }  // namespace
 
 Result sine(const Number& x) {
-    return trigonometric(x, [](double a) { return std::sin(a); });
+    return of_double(x, sine_of);
 }
 Result cosine(const Number& x) {
-    return trigonometric(x, [](double a) { return std::cos(a); });
+    return of_double(x, cosine_of);
 }
 Result tangent(const Number& x) {
-    return trigonometric(x, [](double a) { return std::tan(a); });
+    return of_double(x, tangent_of);
 }
 
 Result square_root(const Number& x) {
-    const std::optional<double> d = to_double(x);
-    if (!d || *d < 0.0) return EvalError{};
-    return std::sqrt(*d);
+    return of_double(x, square_root_of);
 }
 
 Result log10_of(const Number& x) {
-    return from_optional(logarithm(x, log10_of_double));
+    if (x.is_double()) return apply_to(x.real(), log10_of_double);
+    return from_optional(logarithm(x, log10_of_positive));
 }
 
 Result natural_log(const Number& x) {
+    if (x.is_double()) return apply_to(x.real(), natural_log_of);
     return from_optional(logarithm(x, ln_of));
 }
 
@@ -93,18 +137,33 @@ Result factorial(const Number& x) {
     return result;
 }
 
-NameTable function_bindings() {
-    const auto unary = [](Result (*function)(const Number&)) {
+namespace {
+
+NameTable make_function_bindings() {
+    const auto unary = [](Result (*function)(const Number&), DoubleFunction on_double) {
         return Function{1, 1,
-                        [function](std::span<const Number> args) { return function(args[0]); }};
+                        [function](std::span<const Number> args) { return function(args[0]); },
+                        on_double};
     };
-    const Function ln{1, 2, [](std::span<const Number> args) {
+    const Function ln{1, 2,
+                      [](std::span<const Number> args) {
                           return args.size() == 1 ? natural_log(args[0])
                                                   : log_to_base(args[0], args[1]);
-                      }};
-    return NameTable{{"sin", unary(sine)},     {"cos", unary(cosine)},
-                     {"tan", unary(tangent)},  {"sqrt", unary(square_root)},
-                     {"log", unary(log10_of)}, {"ln", ln}};
+                      },
+                      natural_log_of};
+    return NameTable{{"sin", unary(sine, sine_of)},
+                     {"cos", unary(cosine, cosine_of)},
+                     {"tan", unary(tangent, tangent_of)},
+                     {"sqrt", unary(square_root, square_root_of)},
+                     {"log", unary(log10_of, log10_of_double)},
+                     {"ln", ln}};
+}
+
+}  // namespace
+
+const NameTable& function_bindings() {
+    static const NameTable table = make_function_bindings();
+    return table;
 }
 
 }  // namespace calc

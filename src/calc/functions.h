@@ -28,6 +28,7 @@ Result factorial(const Number& x);
 
 // The six functions under their expression names: "sin", "cos", "tan",
 // "sqrt", "log" and "ln" (one or two arguments), as the plotter binds them.
-NameTable function_bindings();
+// Built once: every plot binds the same table.
+const NameTable& function_bindings();
 
 }  // namespace calc

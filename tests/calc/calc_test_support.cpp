@@ -8,6 +8,7 @@
 
 #include "calc/functions.h"
 #include "calc/text.h"
+#include "value_oracle.h"
 
 namespace calc {
 
@@ -99,6 +100,11 @@ void check(std::span<const TextRow> rows, const calc::NameTable& names) {
     for (const TextRow& row : rows) {
         SCOPED_TRACE(row.input);
         EXPECT_TRUE(same_outcome(calc::safe_eval(row.input, names), row.expected));
+        // The fuzzers' independent evaluator reads the same tables the same way.
+        const oracle::Verdict verdict = oracle::evaluate(row.input, names);
+        if (verdict.decided) {
+            EXPECT_TRUE(same_outcome(verdict.result, row.expected)) << "(the oracle)";
+        }
     }
 }
 

@@ -606,7 +606,8 @@ TEST(Compiled, PartsWithoutTheVariableRunOncePerPlot) {
 }
 
 // A text so long that 401 passes over what depends on x would freeze the
-// window fails as a whole plot, while each sample alone evaluates.
+// window fails as a whole plot, while each sample alone evaluates; the plot
+// says that the work ran out, and from which sample.
 TEST(Compiled, PlotWorkIsBounded) {
     std::string sum;
     while (sum.size() < (std::size_t{1} << 20)) sum += "x+";
@@ -614,11 +615,35 @@ TEST(Compiled, PlotWorkIsBounded) {
     const std::optional<calc::Expression> compiled = calc::Expression::compile(sum);
     EXPECT_TRUE(compiled->evaluate({{"x", Number(1)}}));
     std::vector<Number> xs(401, Number(1.0));
-    for (const calc::Result& y : compiled->evaluate_for_each({}, "x", xs)) EXPECT_FALSE(y);
+    const calc::Expression::Samples all = compiled->evaluate_samples({}, "x", xs);
+    EXPECT_EQ(all.out_of_work_from, 0u);
+    for (const calc::Result& y : all.results) EXPECT_FALSE(y);
     // Fewer samples of the same text fit.
     const Number few[] = {Number(1.0), Number(2)};
-    const std::vector<calc::Result> ys = compiled->evaluate_for_each({}, "x", few);
-    EXPECT_TRUE(same_outcome(ys[1], Number(static_cast<int>(sum.size() / 2 + 1) * 2)));
+    const calc::Expression::Samples ys = compiled->evaluate_samples({}, "x", few);
+    EXPECT_EQ(ys.out_of_work_from, 2u);
+    EXPECT_TRUE(same_outcome(ys.results[1], Number(static_cast<int>(sum.size() / 2 + 1) * 2)));
+
+    // Integer work on x in every sample: the samples before the index are
+    // exactly their own evaluations, every one from it on fails.
+    std::string heavy;
+    for (int i = 0; i < 40; ++i) heavy += "(x+3**80000)%3**26400+";
+    heavy += "0";
+    const std::optional<calc::Expression> costly = calc::Expression::compile(heavy);
+    std::vector<Number> integers;
+    for (int i = 0; i < 401; ++i) integers.emplace_back(i);
+    const calc::Expression::Samples part = costly->evaluate_samples({}, "x", integers);
+    ASSERT_GT(part.out_of_work_from, 0u);
+    ASSERT_LT(part.out_of_work_from, integers.size());
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        if (i < part.out_of_work_from) {
+            if (i % 10 == 0 || i + 1 == part.out_of_work_from) {
+                EXPECT_TRUE(same_outcome(part.results[i], costly->evaluate({{"x", integers[i]}})));
+            }
+        } else {
+            EXPECT_FALSE(part.results[i]) << i;
+        }
+    }
 }
 
 TEST(Compiled, EachValueOfAnUnboundNameFails) {

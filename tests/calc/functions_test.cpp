@@ -7,7 +7,10 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string>
+#include <variant>
 
 #include "calc/text.h"
 #include "calc_test_support.h"
@@ -171,6 +174,26 @@ TEST(Functions, LargestFactorialHasExactly4300Digits) {
     mpz_class expected;
     mpz_fac_ui(expected.get_mpz_t(), 1558);
     EXPECT_EQ(result->integer(), expected);
+}
+
+// The bound functions' unboxed path, which the evaluator takes for a double
+// argument, gives exactly what they give for that double as a Number.
+TEST(Functions, DoublePathAgreesWithNumbers) {
+    const double arguments[] = {2.0,    -2.0, 0.0, -0.0, 1.0,  1e-310,         1e308,
+                                -1e308, 1e22, 0.5, INF,  -INF, calc_test::NAN_};
+    const calc::NameTable table = calc::function_bindings();
+    for (const char* name : {"sin", "cos", "tan", "sqrt", "log", "ln"}) {
+        const calc::Function& function = std::get<calc::Function>(*table.find(name));
+        ASSERT_NE(function.on_double, nullptr) << name;
+        for (const double argument : arguments) {
+            SCOPED_TRACE(std::string(name) + " of " + std::to_string(argument));
+            const Number boxed[] = {Number(argument)};
+            double unboxed = 0.0;
+            const bool ok = function.on_double(argument, unboxed);
+            EXPECT_TRUE(
+                same_outcome(ok ? Outcome(unboxed) : Outcome(FAILS), function.apply(boxed)));
+        }
+    }
 }
 
 }  // namespace
