@@ -300,6 +300,17 @@ TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
     EXPECT_EQ(pixel(equals, 4, 4), QColor(ACCENT));
 }
 
+// The pointer leaves while the panel is hidden: shown again, the key is at rest.
+TEST_F(StandardPanelTest, AKeyHiddenUnderThePointerComesBackAtRest) {
+    QPushButton* clear = find_button(panel(), "C");
+    QTest::mouseMove(clear);
+    ASSERT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
+    window.show_frame("scientific");
+    QTest::mouseMove(window.sidebar_button("scientific"));
+    window.show_frame("standard");
+    EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
+}
+
 // Qt holds Leave back while the button is held: the face must still follow the pointer.
 TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
     QPushButton* seven = find_button(panel(), "7");
