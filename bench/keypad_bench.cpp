@@ -76,7 +76,8 @@ BENCHMARK(BM_HoverKey)->Unit(benchmark::kMicrosecond);
 void BM_FactorialText(benchmark::State& state) {
     const calc::Number value(1558);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(keypad::result_text(keypad::function_result("fact", value)));
+        benchmark::DoNotOptimize(
+            keypad::result_text(keypad::function_result(keypad::Function::factorial, value)));
     }
 }
 BENCHMARK(BM_FactorialText)->Unit(benchmark::kMicrosecond);
@@ -90,7 +91,7 @@ void BM_FactorialKey(benchmark::State& state, bool painted) {
     QApplication::processEvents();
     for (auto _ : state) {
         window.expression = "1558";
-        window.apply_function("fact");
+        window.apply_function(keypad::Function::factorial);
         if (painted) QApplication::processEvents();
         window.clear_all();  // so that each pass really changes the text
         if (painted) QApplication::processEvents();

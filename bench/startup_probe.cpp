@@ -15,6 +15,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/application.h"
 #include "app/orvanti.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
             column->addWidget(new QPushButton(QStringLiteral("Standard"), window.get()));
         }
     } else {
+        install_look();
         window = std::make_unique<Orvanti>();
     }
     FirstPaint probe;

@@ -10,6 +10,7 @@
 #include "about/about_panel.h"
 #include "about/about_photo.h"
 #include "app/app_info.h"
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/resources.h"
@@ -19,14 +20,13 @@ namespace {
 
 
 QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold,
-                  const char* colour) {
+                  QRgb colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     set_text_colour(label, colour);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setFont(
-        QFont(QString::fromLatin1(FONT_MAIN), points, bold ? QFont::Bold : QFont::Normal));
+    label->setFont(main_font(points, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // So that the name or the modes can be copied.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -55,7 +55,7 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
         picture->setFrameStyle(QFrame::Box | QFrame::Sunken);
         picture->setLineWidth(1);
         picture->setMidLineWidth(0);
-        picture->setPalette(QPalette(QColor(QLatin1String(BG))));
+        picture->setPalette(QPalette(QColor(BG)));
         // An image has no text to announce: it gets a name.
         picture->setAccessibleName(QStringLiteral("Photo de l'auteur"));
         across->addWidget(picture, 0, Qt::AlignVCenter);

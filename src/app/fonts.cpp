@@ -1,8 +1,7 @@
-#include <QApplication>
-#include <QFont>
-#include <QStringList>
+#include "app/fonts.h"
 
-#include "app/palette.h"
+#include <QApplication>
+#include <QStringList>
 
 void install_fonts() {
     // Machines without the Windows families get the closest faces they have;
@@ -15,5 +14,13 @@ void install_fonts() {
                                                                 QStringLiteral("Noto Sans Mono")});
     // Widgets with no font of their own use the main family too; this also spares
     // start-up the lookup of the platform's default family, which nothing shows.
-    QApplication::setFont(QFont(QString::fromLatin1(FONT_MAIN), 9));
+    QApplication::setFont(main_font(9));
+}
+
+QFont main_font(int points, bool bold) {
+    return QFont(QString::fromLatin1(FONT_MAIN), points, bold ? QFont::Bold : QFont::Normal);
+}
+
+QFont mono_font(int points) {
+    return QFont(QString::fromLatin1(FONT_MONO), points);
 }

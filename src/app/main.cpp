@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/application.h"
 #include "app/orvanti.h"
 
 int main(int argc, char* argv[]) {
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     // arguments such as -reverse or -stylesheet cannot change the window.
     int qt_argc = argc > 0 ? 1 : 0;
     QApplication app(qt_argc, argv);
+    install_look();
     Orvanti window;
     window.show();
     return QApplication::exec();

@@ -1,7 +1,5 @@
 #include "app/orvanti.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -20,19 +18,12 @@
 #include <QTimer>
 
 #include "app/app_info.h"
+#include "app/fonts.h"
 #include "app/palette.h"
 #include "app/resources.h"
 #include "app/style.h"
-#include "app/translations.h"
 
 namespace {
-
-// Qt gives a plain top-level QWidget the role of a client area, which screen
-// readers announce as a nameless filler: the window is a window, named by its title.
-QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
-    if (class_name != QLatin1String("Orvanti") || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
 
 // Hands every key press of the window to Orvanti::_on_key, once, after the
 // focused widget (and the parents it propagated to) have handled it.
@@ -94,12 +85,12 @@ protected:
         QPainter painter(this);
         const QRect box = rect().adjusted(MARGIN_X, MARGIN_Y, -MARGIN_X, -MARGIN_Y);
         const bool pressed = isDown();
-        const QColor face = pressed ? QColor(QLatin1String(BTN_HOVER)) : palette().button().color();
+        const QColor face = pressed ? QColor(BTN_HOVER) : palette().button().color();
         painter.fillRect(box, face);
         // Flat at rest and under the pointer: the border is the face.
         if (pressed || look_ == Look::current)
             qDrawShadePanel(&painter, box, palette(), /*sunken=*/pressed, BORDER);
-        painter.setPen(pressed ? QColor(QLatin1String(FG)) : palette().buttonText().color());
+        painter.setPen(pressed ? QColor(FG) : palette().buttonText().color());
         const int inset = BORDER + PAD_X;
         painter.drawText(box.adjusted(inset, BORDER + PAD_Y, -inset, -(BORDER + PAD_Y)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
@@ -190,12 +181,6 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
 }
 
 Orvanti::Orvanti() {
-    // Before anything asks for the window's accessible interface (setting the title does).
-    QAccessible::installFactory(window_accessible);
-    // Before any widget is made: Qt's widgets read their texts when they are built.
-    install_translations();
-    install_fonts();
-    install_style();
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_COPYRIGHT)));
     resize(560, 520);
@@ -295,7 +280,7 @@ void Orvanti::_sidebar_section(const QString& title) {
     auto* heading = new QLabel(title, sidebar);
     heading->setObjectName(QStringLiteral("sidebar_heading"));
     set_text_colour(heading, HEADING_FG);
-    heading->setFont(QFont(QString::fromLatin1(FONT_MAIN), 9, QFont::Bold));
+    heading->setFont(main_font(9, true));
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     heading->setContentsMargins(10, 10, 10, 2);
     sidebar->layout()->addWidget(heading);
@@ -304,7 +289,7 @@ void Orvanti::_sidebar_section(const QString& title) {
 void Orvanti::_sidebar_item(const QString& key, const QString& label) {
     auto* entry = new SidebarEntry(label, sidebar);
     entry->setObjectName(QStringLiteral("sidebar_item"));
-    entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 9));
+    entry->setFont(main_font(9));
     entry->setProperty("panel_key", key);
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);

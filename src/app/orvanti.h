@@ -21,6 +21,9 @@
 #include "app/panels.h"
 
 struct KeyDef;
+namespace keypad {
+enum class Function;
+}
 class GraphCanvas;
 class QFrame;
 class QKeyEvent;
@@ -61,7 +64,7 @@ public:
     void mem_sub();
     void mem_recall();
     void mem_clear();
-    void apply_function(std::string_view func);
+    void apply_function(keypad::Function func);
     // Every key press in the window arrives here once, after the focused widget had it.
     void _on_key(const QKeyEvent& event);
 
@@ -138,7 +141,7 @@ private:
     // ---- Keypads (src/keypad/) -------------------------------------------------
     QLineEdit* _build_display(QWidget* parent);
     QPushButton* _make_button(QWidget* parent, const QString& text, std::function<void()> command,
-                              int col, int row, int colspan = 1, const char* bg = BTN_BG);
+                              int row, int col, int colspan = 1, QRgb bg = BTN_BG);
     QFrame* _make_keypad(QWidget* panel);
     // A display over the keys of `keys` (src/keypad/key_table.h): a whole keypad panel.
     QFrame* _build_keypad_frame(std::span<const KeyDef> keys);

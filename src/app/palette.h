@@ -1,40 +1,34 @@
-// Colours and fonts shared by every panel.
+// Colours shared by every panel, as 0xRRGGBB: QColor(BG) is opaque. Typed, so
+// that a font family or a label cannot pass for a colour.
 #pragma once
 
-inline constexpr char BG[] = "#ECE9D8";
-inline constexpr char BG_SIDEBAR[] = "#D4D0C8";
-inline constexpr char BG_ENTRY[] = "#FFFFFF";
-inline constexpr char FG[] = "#000000";
-inline constexpr char ACCENT[] = "#316AC5";
-inline constexpr char BTN_BG[] = "#ECE9D8";
-inline constexpr char BTN_HOVER[] = "#E0ECFF";
-inline constexpr char DANGER[] = "#C1272D";
+#include <QRgb>
+
+inline constexpr QRgb BG = 0xECE9D8;
+inline constexpr QRgb BG_SIDEBAR = 0xD4D0C8;
+inline constexpr QRgb BG_ENTRY = 0xFFFFFF;
+inline constexpr QRgb FG = 0x000000;
+inline constexpr QRgb ACCENT = 0x316AC5;
+inline constexpr QRgb BTN_BG = 0xECE9D8;
+inline constexpr QRgb BTN_HOVER = 0xE0ECFF;
+inline constexpr QRgb DANGER = 0xC1272D;
 
 // Faces of the keypads' memory and operator keys.
-inline constexpr char MEMORY_FACE[] = "#D4D0C8";
-inline constexpr char OPERATOR_FACE[] = "#C9DAF8";
+inline constexpr QRgb MEMORY_FACE = 0xD4D0C8;
+inline constexpr QRgb OPERATOR_FACE = 0xC9DAF8;
 
 // Text colours: on ACCENT faces; sidebar headings; results (programmer values,
 // date difference, conversions); programmer base names; the currency note; the
 // about panel's attribution.
-inline constexpr char WHITE[] = "#FFFFFF";
-inline constexpr char HEADING_FG[] = "#0A246A";
-inline constexpr char RESULT_FG[] = "#0A6E0A";
-inline constexpr char BASE_NAME_FG[] = "#AAAAAA";
-inline constexpr char NOTE_FG[] = "#888888";
-inline constexpr char COPYRIGHT_FG[] = "#555555";
+inline constexpr QRgb WHITE = 0xFFFFFF;
+inline constexpr QRgb HEADING_FG = 0x0A246A;
+inline constexpr QRgb RESULT_FG = 0x0A6E0A;
+inline constexpr QRgb BASE_NAME_FG = 0xAAAAAA;
+inline constexpr QRgb NOTE_FG = 0x888888;
+inline constexpr QRgb COPYRIGHT_FG = 0x555555;
 
 // Edges of the raised, sunken, ridge and groove reliefs.
-inline constexpr char EDGE_LIGHT[] = "#FFFFFF";
-inline constexpr char EDGE_MID[] = "#A0A0A0";
-inline constexpr char EDGE_DARK[] = "#808080";
-inline constexpr char EDGE_SHADOW[] = "#404040";
-
-// Windows families; install_fonts() maps them onto fonts this machine has.
-inline constexpr char FONT_MAIN[] = "Tahoma";
-inline constexpr char FONT_MONO[] = "Consolas";
-
-// Registers substitutes for the two families with Qt's font matcher, so that a
-// machine without them still gets a clean sans-serif and a fixed-width face, and
-// makes FONT_MAIN 9 pt the application's default font. Idempotent.
-void install_fonts();
+inline constexpr QRgb EDGE_LIGHT = 0xFFFFFF;
+inline constexpr QRgb EDGE_MID = 0xA0A0A0;
+inline constexpr QRgb EDGE_DARK = 0x808080;
+inline constexpr QRgb EDGE_SHADOW = 0x404040;

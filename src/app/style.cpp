@@ -16,11 +16,11 @@
 
 namespace {
 
-using Roles = std::initializer_list<std::pair<QPalette::ColorRole, const char*>>;
+using Roles = std::initializer_list<std::pair<QPalette::ColorRole, QRgb>>;
 
 // `palette` with the colours `roles` set (and so marked as its own).
 QPalette with_colours(QPalette palette, Roles roles) {
-    for (const auto& [role, colour] : roles) palette.setColor(role, QColor(QLatin1String(colour)));
+    for (const auto& [role, colour] : roles) palette.setColor(role, QColor(colour));
     return palette;
 }
 
@@ -90,8 +90,8 @@ double contrast_ratio(const QColor& a, const QColor& b) {
 }
 
 QColor focus_colour(const QColor& face) {
-    const QColor black{QLatin1String(FG)};
-    const QColor white{QLatin1String(WHITE)};
+    const QColor black{FG};
+    const QColor white{WHITE};
     return contrast_ratio(black, face) >= contrast_ratio(white, face) ? black : white;
 }
 
@@ -118,11 +118,11 @@ void set_colours(QWidget* widget, Roles roles) {
     widget->setPalette(with_colours(QPalette(), roles));
 }
 
-void set_text_colour(QWidget* label, const char* colour) {
+void set_text_colour(QWidget* label, QRgb colour) {
     set_colours(label, {{QPalette::WindowText, colour}});
 }
 
-void set_key_face(QWidget* key, const char* colour) {
+void set_key_face(QWidget* key, QRgb colour) {
     set_colours(key, {{QPalette::Button, colour}, {QPalette::ButtonText, FG}});
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRgb>
 #include <initializer_list>
 #include <utility>
 
@@ -31,17 +32,17 @@ QColor focus_colour(const QColor& face);
 // entry fields, and the light and dark edges of the reliefs.
 QPalette window_palette();
 
-// Gives `widget` the colours `roles` (role, "#RRGGBB"), in place of any it was
+// Gives `widget` the colours `roles` (role, palette colour), in place of any it was
 // given before; its other roles come from its parent.
 void set_colours(QWidget* widget,
-                 std::initializer_list<std::pair<QPalette::ColorRole, const char*>> roles);
+                 std::initializer_list<std::pair<QPalette::ColorRole, QRgb>> roles);
 
 // Text colour of a label.
-void set_text_colour(QWidget* label, const char* colour);
+void set_text_colour(QWidget* label, QRgb colour);
 
 // A keypad key's face colour; its text is FG. The face lights up under the
 // pointer and while pressed (KeyButton).
-void set_key_face(QWidget* key, const char* colour);
+void set_key_face(QWidget* key, QRgb colour);
 
 // The action buttons ("Tracer", "Calculer la difference", "Convertir"): ACCENT
 // face, white text, raised; pressed, the style's own sunken relief.

@@ -14,15 +14,12 @@
 
 #include "app/bound_text.h"
 #include "app/entry_bounds.h"
+#include "app/fonts.h"
 #include "app/palette.h"
 #include "app/style.h"
 #include "app/value_label.h"
 
 namespace {
-
-QFont main_font(int points, bool bold = false) {
-    return QFont(QString::fromLatin1(FONT_MAIN), points, bold ? QFont::Bold : QFont::Normal);
-}
 
 // Width of `chars` digits "0" in the widget's font, plus what the style adds around
 // the text (frame, and the arrow of a list).

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -23,7 +24,7 @@ QFrame* Orvanti::_build_currency_frame() {
         QStringLiteral("Taux indicatifs, base EUR (modifiables dans RATES_EUR_BASE)."), panel);
     note->setObjectName(QStringLiteral("convert_note"));
     set_text_colour(note, NOTE_FG);
-    note->setFont(QFont(QString::fromLatin1(FONT_MAIN), 8));
+    note->setFont(main_font(8));
     place_in_cell(static_cast<QGridLayout*>(panel->layout()), note, 5, 0, 3, 0, 0,
                   Qt::AlignHCenter);
     return panel;

@@ -50,7 +50,7 @@ void GraphCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // Points beyond the edges (a curve leaving the window) are cut off here.
     painter.setClipRect(rect());
-    painter.fillRect(rect(), QColor(QLatin1String(BG_ENTRY)));
+    painter.fillRect(rect(), QColor(BG_ENTRY));
     for (const Item& item : items_) {
         switch (item.kind) {
             case Item::Kind::line:

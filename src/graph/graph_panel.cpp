@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/entry_bounds.h"
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr char AXIS_COLOUR[] = "#D4D0C8";
-constexpr char CURVE_COLOUR[] = "#0A6E0A";
+constexpr QRgb AXIS_COLOUR = 0xD4D0C8;
+constexpr QRgb CURVE_COLOUR = 0x0A6E0A;
 constexpr double CURVE_WIDTH = 2;
 constexpr char INVALID_TEXT[] = "Expression invalide";
 
@@ -37,17 +38,16 @@ QFrame* Orvanti::_build_graphing_frame() {
     auto* row = new QHBoxLayout(input_row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QString family = QString::fromLatin1(FONT_MAIN);
 
     auto* label = new QLabel(QStringLiteral("f(x) ="), input_row);
-    label->setFont(QFont(family, 11));
+    label->setFont(main_font(11));
     row->addWidget(label);
     row->addSpacing(6);
 
     auto* entry = new QLineEdit(input_row);
     entry->setObjectName(QStringLiteral("graph_entry"));
     entry->setAccessibleName(QStringLiteral("Fonction f(x)"));
-    entry->setFont(QFont(family, 11));
+    entry->setFont(main_font(11));
     graph_expr.bind(entry, FUNCTION_MAX_LENGTH);
     row->addWidget(entry, 1);
     row->addSpacing(6);
@@ -55,7 +55,7 @@ QFrame* Orvanti::_build_graphing_frame() {
     auto* plot = new QPushButton(QStringLiteral("Tracer"), input_row);
     plot->setObjectName(QStringLiteral("graph_plot"));
     set_action_face(plot);
-    plot->setFont(QFont(family, 10, QFont::Bold));
+    plot->setFont(main_font(10, true));
     // A click leaves the keyboard focus in the entry.
     plot->setFocusPolicy(Qt::TabFocus);
     connect(plot, &QPushButton::clicked, this, &Orvanti::draw_graph);
@@ -85,7 +85,7 @@ void Orvanti::draw_graph() {
     const double h = size->height;
 
     const graph::Point origin = graph::to_px(0, 0, *size);
-    const QColor axis{QLatin1String(AXIS_COLOUR)};
+    const QColor axis{AXIS_COLOUR};
     graph_canvas->create_line({0, origin.y}, {w, origin.y}, axis);
     graph_canvas->create_line({origin.x, 0}, {origin.x, h}, axis);
 
@@ -95,12 +95,11 @@ void Orvanti::draw_graph() {
         QPolygonF curve;
         curve.reserve(static_cast<qsizetype>(points.size()));
         for (const graph::Point& p : points) curve.append({p.x, p.y});
-        graph_canvas->create_polyline(std::move(curve), QColor(QLatin1String(CURVE_COLOUR)),
-                                      CURVE_WIDTH);
+        graph_canvas->create_polyline(std::move(curve), QColor(CURVE_COLOUR), CURVE_WIDTH);
         graph_canvas->describe(QStringLiteral("Courbe de f(x) = ") + graph_expr.get());
     } else {
         graph_canvas->create_text({w / 2, h / 2}, QString::fromLatin1(INVALID_TEXT),
-                                  QColor(QLatin1String(DANGER)));
+                                  QColor(DANGER));
         graph_canvas->describe(QString::fromLatin1(INVALID_TEXT));
     }
 }

@@ -83,7 +83,7 @@ void Orvanti::apply_percent() {
     }));
 }
 
-void Orvanti::apply_function(std::string_view func) {
+void Orvanti::apply_function(keypad::Function func) {
     _show_result(run_unit([&]() -> std::optional<std::string> {
         const calc::Result value = keypad::value_or_zero(expression);
         if (!value) return std::nullopt;

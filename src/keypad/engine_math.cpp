@@ -34,16 +34,27 @@ std::optional<std::string> result_text(const calc::Result& result) {
     return calc::number_to_text(calc::round_places(*result, 10));
 }
 
-calc::Result function_result(std::string_view func, const calc::Number& value) {
-    if (func == "sin") return in_degrees<calc::sine>(value);
-    if (func == "cos") return in_degrees<calc::cosine>(value);
-    if (func == "tan") return in_degrees<calc::tangent>(value);
-    if (func == "ln") return calc::natural_log(value);
-    if (func == "log") return calc::log10_of(value);
-    if (func == "sqrt") return calc::square_root(value);
-    if (func == "sqr") return calc::power(value, calc::Number(2));  // overflow fails
-    if (func == "inv") return calc::true_divide(calc::Number(1), value);
-    if (func == "fact") return calc::factorial(value);
+calc::Result function_result(Function func, const calc::Number& value) {
+    switch (func) {
+        case Function::sine:
+            return in_degrees<calc::sine>(value);
+        case Function::cosine:
+            return in_degrees<calc::cosine>(value);
+        case Function::tangent:
+            return in_degrees<calc::tangent>(value);
+        case Function::natural_log:
+            return calc::natural_log(value);
+        case Function::decimal_log:
+            return calc::log10_of(value);
+        case Function::square_root:
+            return calc::square_root(value);
+        case Function::square:
+            return calc::power(value, calc::Number(2));  // overflow fails
+        case Function::reciprocal:
+            return calc::true_divide(calc::Number(1), value);
+        case Function::factorial:
+            return calc::factorial(value);
+    }
     return calc::EvalError{};
 }
 

@@ -18,9 +18,22 @@ calc::Result value_or_zero(std::string_view expression);
 // failed result and for an integer that has no text.
 std::optional<std::string> result_text(const calc::Result& result);
 
-// The unrounded result of a function key ("sin", "cos", "tan", "ln", "log", "sqrt",
-// "sqr", "inv", "fact") on `value`.
-calc::Result function_result(std::string_view func, const calc::Number& value);
+// What the function keys compute: sin, cos and tan in degrees, ln, log, sqrt, x^2,
+// 1/x and n!.
+enum class Function {
+    sine,
+    cosine,
+    tangent,
+    natural_log,
+    decimal_log,
+    square_root,
+    square,
+    reciprocal,
+    factorial,
+};
+
+// The unrounded result of the function key `func` on `value`.
+calc::Result function_result(Function func, const calc::Number& value);
 
 // The memory after M+ (add) or M- on `value`: a double, infinite on overflow. Empty for
 // an integer beyond the double range.

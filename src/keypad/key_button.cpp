@@ -23,28 +23,29 @@ void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (isDown() || underMouse())
-        option.palette.setColor(QPalette::Button, QColor(QLatin1String(BTN_HOVER)));
+    if (isDown() || hovered_) option.palette.setColor(QPalette::Button, QColor(BTN_HOVER));
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-void KeyButton::enterEvent(QEnterEvent* event) {
+void KeyButton::set_hovered(bool hovered) {
+    if (hovered == hovered_) return;
+    hovered_ = hovered;
     update();
+}
+
+void KeyButton::enterEvent(QEnterEvent* event) {
+    set_hovered(true);
     QPushButton::enterEvent(event);
 }
 
 void KeyButton::leaveEvent(QEvent* event) {
-    update();
+    set_hovered(false);
     QPushButton::leaveEvent(event);
 }
 
 // Mouse moves reach a key only while a button is held on it: the pointer's
 // position then decides the hover face, as it would without the press.
 void KeyButton::mouseMoveEvent(QMouseEvent* event) {
-    const bool over = rect().contains(event->position().toPoint());
-    if (over != testAttribute(Qt::WA_UnderMouse)) {
-        setAttribute(Qt::WA_UnderMouse, over);
-        update();
-    }
+    set_hovered(rect().contains(event->position().toPoint()));
     QPushButton::mouseMoveEvent(event);
 }

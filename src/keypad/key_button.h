@@ -20,4 +20,11 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Whether the pointer is over the key: Qt's enter and leave, and while the
+    // key is held, the mouse moves.
+    void set_hovered(bool hovered);
+
+    bool hovered_ = false;
 };

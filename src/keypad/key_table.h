@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "app/palette.h"
+#include "keypad/engine_math.h"
 
 enum class KeyAction {
     append,    // appends `text`, or the label when `text` is null
-    function,  // apply_function(text)
+    function,  // apply_function(func)
     clear,
     backspace,
     toggle_sign,
@@ -21,13 +22,15 @@ enum class KeyAction {
 };
 
 // Keys of a row are listed left to right; a key's column is the sum of the
-// spans of the keys before it in its row.
+// spans of the keys before it in its row. Tables name the fields they set:
+// {.row = 0, .label = "sin", .action = function, .func = sine}.
 struct KeyDef {
     int row;
     const char* label;
     KeyAction action = KeyAction::append;
-    const char* face = BTN_BG;
+    QRgb face = BTN_BG;
     const char* text = nullptr;
+    keypad::Function func{};
     int colspan = 1;
 };
 

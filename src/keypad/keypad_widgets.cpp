@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/entry_bounds.h"
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -18,7 +19,7 @@ QLineEdit* Orvanti::_build_display(QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QStringLiteral("display"));
     field->setAccessibleName(QStringLiteral("Affichage"));
-    field->setFont(QFont(QString::fromLatin1(FONT_MONO), 20));
+    field->setFont(mono_font(20));
     field->setAlignment(Qt::AlignRight);
     field->setTextMargins(0, 8, 0, 8);
     display_var.bind(field, DISPLAY_MAX_LENGTH);
@@ -40,13 +41,13 @@ QFrame* Orvanti::_make_keypad(QWidget* panel) {
 }
 
 QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
-                                   std::function<void()> command, int col, int row, int colspan,
-                                   const char* bg) {
+                                   std::function<void()> command, int row, int col, int colspan,
+                                   QRgb bg) {
     auto* key = new KeyButton(text, parent);
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* description = key_description(text.toStdString()))
         key->setAccessibleDescription(QString::fromUtf8(description));
-    key->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11, QFont::Bold));
+    key->setFont(main_font(11, true));
     set_key_face(key, bg);
     // Clicking a key leaves the keyboard focus where it was, e.g. in a display field.
     key->setFocusPolicy(Qt::TabFocus);
@@ -64,7 +65,7 @@ std::function<void()> Orvanti::_key_command(const KeyDef& key) {
         case KeyAction::append:
             return [this, text] { add_text(text); };
         case KeyAction::function:
-            return [this, text] { apply_function(text); };
+            return [this, func = key.func] { apply_function(func); };
         case KeyAction::clear:
             return [this] { clear_all(); };
         case KeyAction::backspace:
@@ -103,7 +104,7 @@ QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
             row = key.row;
             col = 0;
         }
-        _make_button(keypad, QString::fromUtf8(key.label), _key_command(key), col, row, key.colspan,
+        _make_button(keypad, QString::fromUtf8(key.label), _key_command(key), row, col, key.colspan,
                      key.face);
         col += key.colspan;
         columns = std::max(columns, col);

@@ -5,45 +5,46 @@
 namespace {
 
 using enum KeyAction;
+using enum keypad::Function;
 
 // "(" and ")" keep the plain face here.
 constexpr KeyDef SCIENTIFIC_KEYS[] = {
-    {0, "sin", function, BTN_BG, "sin"},
-    {0, "cos", function, BTN_BG, "cos"},
-    {0, "tan", function, BTN_BG, "tan"},
-    {0, "pi"},
+    {.row = 0, .label = "sin", .action = function, .func = sine},
+    {.row = 0, .label = "cos", .action = function, .func = cosine},
+    {.row = 0, .label = "tan", .action = function, .func = tangent},
+    {.row = 0, .label = "pi"},
 
-    {1, "ln", function, BTN_BG, "ln"},
-    {1, "log", function, BTN_BG, "log"},
-    {1, "sqrt", function, BTN_BG, "sqrt"},
-    {1, "e"},
+    {.row = 1, .label = "ln", .action = function, .func = natural_log},
+    {.row = 1, .label = "log", .action = function, .func = decimal_log},
+    {.row = 1, .label = "sqrt", .action = function, .func = square_root},
+    {.row = 1, .label = "e"},
 
-    {2, "x^2", function, BTN_BG, "sqr"},
-    {2, "x^y", append, BTN_BG, "**"},
-    {2, "1/x", function, BTN_BG, "inv"},
-    {2, "n!", function, BTN_BG, "fact"},
+    {.row = 2, .label = "x^2", .action = function, .func = square},
+    {.row = 2, .label = "x^y", .text = "**"},
+    {.row = 2, .label = "1/x", .action = function, .func = reciprocal},
+    {.row = 2, .label = "n!", .action = function, .func = factorial},
 
-    {3, "%", percent, OPERATOR_FACE},
-    {3, "("},
-    {3, ")"},
-    {3, "=", calculate, ACCENT},
+    {.row = 3, .label = "%", .action = percent, .face = OPERATOR_FACE},
+    {.row = 3, .label = "("},
+    {.row = 3, .label = ")"},
+    {.row = 3, .label = "=", .action = calculate, .face = ACCENT},
 
-    {4, "7"},
-    {4, "8"},
-    {4, "9"},
-    {4, "/", append, OPERATOR_FACE},
-    {5, "4"},
-    {5, "5"},
-    {5, "6"},
-    {5, "*", append, OPERATOR_FACE},
-    {6, "1"},
-    {6, "2"},
-    {6, "3"},
-    {6, "-", append, OPERATOR_FACE},
-    {7, "C", clear, DANGER},
-    {7, "0"},
-    {7, "."},
-    {7, "+", append, OPERATOR_FACE},
+    {.row = 4, .label = "7"},
+    {.row = 4, .label = "8"},
+    {.row = 4, .label = "9"},
+    {.row = 4, .label = "/", .face = OPERATOR_FACE},
+    {.row = 5, .label = "4"},
+    {.row = 5, .label = "5"},
+    {.row = 5, .label = "6"},
+    {.row = 5, .label = "*", .face = OPERATOR_FACE},
+    {.row = 6, .label = "1"},
+    {.row = 6, .label = "2"},
+    {.row = 6, .label = "3"},
+    {.row = 6, .label = "-", .face = OPERATOR_FACE},
+    {.row = 7, .label = "C", .action = clear, .face = DANGER},
+    {.row = 7, .label = "0"},
+    {.row = 7, .label = "."},
+    {.row = 7, .label = "+", .face = OPERATOR_FACE},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/entry_bounds.h"
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -18,7 +19,7 @@ namespace {
 
 QLabel* add_caption(QWidget* panel, QBoxLayout* column, const QString& text) {
     auto* caption = new QLabel(text, panel);
-    caption->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11));
+    caption->setFont(main_font(11));
     column->addWidget(caption);
     column->addSpacing(4);
     return caption;
@@ -29,7 +30,7 @@ QLineEdit* add_date_entry(QWidget* panel, QBoxLayout* column, BoundText& text,
     auto* entry = new QLineEdit(panel);
     entry->setObjectName(QStringLiteral("date_entry"));
     entry->setAccessibleName(name);
-    entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 12));
+    entry->setFont(main_font(12));
     text.bind(entry, DATE_MAX_LENGTH);
     column->addWidget(entry);
     column->addSpacing(10);
@@ -57,7 +58,7 @@ QFrame* Orvanti::_build_date_frame() {
     auto* button = new QPushButton(QStringLiteral("Calculer la difference"), panel);
     button->setObjectName(QStringLiteral("date_button"));
     set_action_face(button);
-    button->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11, QFont::Bold));
+    button->setFont(main_font(11, true));
     connect(button, &QPushButton::clicked, this, &Orvanti::compute_date_diff);
     column->addSpacing(4);
     column->addWidget(button);
@@ -67,7 +68,7 @@ QFrame* Orvanti::_build_date_frame() {
     result->setObjectName(QStringLiteral("date_result"));
     set_text_colour(result, RESULT_FG);
     result->setAccessibleDescription(QStringLiteral("Resultat"));
-    result->setFont(QFont(QString::fromLatin1(FONT_MAIN), 13, QFont::Bold));
+    result->setFont(main_font(13, true));
     result->setTextFormat(Qt::PlainText);
     date_result.bind(result);
     make_value_selectable(result, date_result);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/entry_bounds.h"
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -127,21 +128,21 @@ QFrame* Orvanti::_build_programmer_frame() {
     column->setSpacing(0);
 
     auto* caption = new QLabel(QStringLiteral("Valeur decimale :"), panel);
-    caption->setFont(QFont(QString::fromLatin1(FONT_MAIN), 11));
+    caption->setFont(main_font(11));
     column->addWidget(caption);
     column->addSpacing(4);
 
     auto* entry = new QLineEdit(panel);
     entry->setObjectName(QStringLiteral("prog_entry"));
     entry->setAccessibleName(QStringLiteral("Valeur decimale"));
-    entry->setFont(QFont(QString::fromLatin1(FONT_MONO), 16));
+    entry->setFont(mono_font(16));
     prog_decimal.bind(entry, PROGRAMMER_MAX_LENGTH);
     column->addWidget(entry);
     column->addSpacing(12);
 
-    const QFont heading_font(QString::fromLatin1(FONT_MAIN), 10);
+    const QFont heading_font = main_font(10);
     const int heading_width = QFontMetrics(heading_font).horizontalAdvance(QLatin1Char('0')) * 14;
-    const QFont value_font(QString::fromLatin1(FONT_MONO), 13);
+    const QFont value_font = mono_font(13);
     const int value_height = line_height(value_font);
     for (const BaseRow& row : BASE_ROWS) {
         const QString name = QString::fromLatin1(row.name);

@@ -18,6 +18,7 @@
 #include "about/about_panel.h"
 #include "about/about_photo.h"
 #include "app/app_info.h"
+#include "app/fonts.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
@@ -147,7 +148,6 @@ class AboutPanelTest : public testing::Test {
 protected:
     // Lays the panel out in a shown window with the window's look, as show_frame would.
     void build(const QPixmap& photo) {
-        install_style();
         host.setPalette(window_palette());
         host.resize(520, 400);
         auto* margins = new QVBoxLayout(&host);

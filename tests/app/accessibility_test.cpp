@@ -257,7 +257,7 @@ QList<QColor> focus_edge(QPushButton* button, int top) {
 struct FocusCase {
     const char* panel;
     const char* label;  // a key or action button, or a sidebar entry when panel is null
-    const char* face;
+    QRgb face;
 };
 
 class FocusRectangle : public Accessibility, public testing::WithParamInterface<FocusCase> {};

@@ -14,14 +14,16 @@
 namespace {
 
 // What a function key shows for the value of `input`; nullopt where it fails.
-std::optional<std::string> shown(const char* func, const char* input) {
+std::optional<std::string> shown(keypad::Function func, const char* input) {
     const calc::Result value = keypad::value_or_zero(input);
     if (!value) return std::nullopt;
     return keypad::result_text(keypad::function_result(func, *value));
 }
 
+using enum keypad::Function;
+
 struct FunctionCase {
-    const char* func;
+    keypad::Function func;
     const char* input;
     std::optional<std::string> expected;  // nullopt: the key shows "Erreur"
 };
@@ -31,94 +33,94 @@ const std::optional<std::string> FAILS = std::nullopt;
 TEST(FunctionKeys, Results) {
     const FunctionCase cases[] = {
         // Degrees, one multiplication by the double nearest pi/180, no special case at 90.
-        {"sin", "30", "0.5"},
-        {"sin", "-30", "-0.5"},
-        {"sin", "360", "-0.0"},
-        {"sin", "pi", "0.0548036651"},
-        {"sin", "", "0.0"},
-        {"sin", "10**400", FAILS},   // beyond the double range
-        {"sin", "1e308*10", FAILS},  // infinite angle
-        {"cos", "", "1.0"},
-        {"cos", "90", "0.0"},
-        {"cos", "270", "-0.0"},
-        {"tan", "45", "1.0"},
-        {"tan", "90", "1.633123935319537e+16"},
-        {"tan", "180", "-0.0"},
-        {"tan", "270", "5443746451065123.0"},
+        {sine, "30", "0.5"},
+        {sine, "-30", "-0.5"},
+        {sine, "360", "-0.0"},
+        {sine, "pi", "0.0548036651"},
+        {sine, "", "0.0"},
+        {sine, "10**400", FAILS},   // beyond the double range
+        {sine, "1e308*10", FAILS},  // infinite angle
+        {cosine, "", "1.0"},
+        {cosine, "90", "0.0"},
+        {cosine, "270", "-0.0"},
+        {tangent, "45", "1.0"},
+        {tangent, "90", "1.633123935319537e+16"},
+        {tangent, "180", "-0.0"},
+        {tangent, "270", "5443746451065123.0"},
         // Logarithms take integers of any size.
-        {"ln", "1", "0.0"},
-        {"ln", "e", "1.0"},
-        {"ln", "", FAILS},
-        {"ln", "0", FAILS},
-        {"ln", "-0.0", FAILS},
-        {"ln", "-1", FAILS},
-        {"ln", "10**400", "921.0340371976"},
-        {"log", "1000", "3.0"},
-        {"log", "10**400", "400.0"},
-        {"log", "0.0", FAILS},
-        {"sqrt", "4", "2.0"},
-        {"sqrt", "2", "1.4142135624"},
-        {"sqrt", "", "0.0"},
-        {"sqrt", "-0.0", "-0.0"},
-        {"sqrt", "-1", FAILS},
-        {"sqrt", "10**400", FAILS},
+        {natural_log, "1", "0.0"},
+        {natural_log, "e", "1.0"},
+        {natural_log, "", FAILS},
+        {natural_log, "0", FAILS},
+        {natural_log, "-0.0", FAILS},
+        {natural_log, "-1", FAILS},
+        {natural_log, "10**400", "921.0340371976"},
+        {decimal_log, "1000", "3.0"},
+        {decimal_log, "10**400", "400.0"},
+        {decimal_log, "0.0", FAILS},
+        {square_root, "4", "2.0"},
+        {square_root, "2", "1.4142135624"},
+        {square_root, "", "0.0"},
+        {square_root, "-0.0", "-0.0"},
+        {square_root, "-1", FAILS},
+        {square_root, "10**400", FAILS},
         // Squares: exact for integers; a finite double may not overflow.
-        {"sqr", "3", "9"},
-        {"sqr", "2.5", "6.25"},
-        {"sqr", "-3", "9"},
-        {"sqr", "1e200", FAILS},
-        {"sqr", "1e200*1e200", "inf"},
-        {"sqr", "10**2150", FAILS},  // 4301 digits: no text
+        {square, "3", "9"},
+        {square, "2.5", "6.25"},
+        {square, "-3", "9"},
+        {square, "1e200", FAILS},
+        {square, "1e200*1e200", "inf"},
+        {square, "10**2150", FAILS},  // 4301 digits: no text
         // Reciprocals: always a double, integers divided exactly.
-        {"inv", "4", "0.25"},
-        {"inv", "3", "0.3333333333"},
-        {"inv", "", FAILS},
-        {"inv", "0", FAILS},
-        {"inv", "-0.0", FAILS},
-        {"inv", "10**400", "0.0"},
-        {"inv", "1e-320", "inf"},
+        {reciprocal, "4", "0.25"},
+        {reciprocal, "3", "0.3333333333"},
+        {reciprocal, "", FAILS},
+        {reciprocal, "0", FAILS},
+        {reciprocal, "-0.0", FAILS},
+        {reciprocal, "10**400", "0.0"},
+        {reciprocal, "1e-320", "inf"},
         // Factorials of the value truncated toward zero, exact, up to 1558.
-        {"fact", "5", "120"},
-        {"fact", "5.7", "120"},
-        {"fact", "-0.5", "1"},
-        {"fact", "-0.9", "1"},
-        {"fact", "", "1"},
-        {"fact", "0", "1"},
-        {"fact", "20", "2432902008176640000"},
-        {"fact", "-1", FAILS},
-        {"fact", "1559", FAILS},
-        {"fact", "10**400", FAILS},
-        {"fact", "1e308*10", FAILS},
-        {"unknown", "1", FAILS},
+        {factorial, "5", "120"},
+        {factorial, "5.7", "120"},
+        {factorial, "-0.5", "1"},
+        {factorial, "-0.9", "1"},
+        {factorial, "", "1"},
+        {factorial, "0", "1"},
+        {factorial, "20", "2432902008176640000"},
+        {factorial, "-1", FAILS},
+        {factorial, "1559", FAILS},
+        {factorial, "10**400", FAILS},
+        {factorial, "1e308*10", FAILS},
     };
     for (const FunctionCase& c : cases) {
-        SCOPED_TRACE(std::string(c.func) + "(" + c.input + ")");
+        SCOPED_TRACE(testing::Message()
+                     << "function " << static_cast<int>(c.func) << " of \"" << c.input << '"');
         EXPECT_EQ(shown(c.func, c.input), c.expected);
     }
 }
 
 TEST(FunctionKeys, SquareOfTheLargestIntegerWithText) {
-    const std::optional<std::string> text = shown("sqr", "10**2149");
+    const std::optional<std::string> text = shown(square, "10**2149");
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "1" + std::string(4298, '0'));
 }
 
 TEST(FunctionKeys, FactorialOf1558HasAll4300Digits) {
-    const std::optional<std::string> text = shown("fact", "1558");
+    const std::optional<std::string> text = shown(factorial, "1558");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->size(), 4300u);
     EXPECT_TRUE(text->starts_with("242485840116987585698754931653"));
 }
 
 TEST(FunctionKeys, RightAngleIsNotSpecialBeforeRounding) {
-    const calc::Result cosine = keypad::function_result("cos", calc::Number(90));
+    const calc::Result cosine = keypad::function_result(keypad::Function::cosine, calc::Number(90));
     ASSERT_TRUE(cosine);
     EXPECT_EQ(calc::number_to_text(*cosine), "6.123233995736766e-17");
 }
 
 TEST(FunctionKeys, NanStaysNan) {
     const calc::Number nan(std::numeric_limits<double>::quiet_NaN());
-    const calc::Result sine = keypad::function_result("sin", nan);
+    const calc::Result sine = keypad::function_result(keypad::Function::sine, nan);
     ASSERT_TRUE(sine);
     EXPECT_TRUE(std::isnan(sine->real()));
 }

@@ -117,8 +117,8 @@ TEST(ScientificPanel, KeysFaceAndPlace) {
             EXPECT_EQ(r, row);
             EXPECT_EQ(c, col);
             EXPECT_EQ(colspan, 1);
-            const char* face = BTN_BG;
-            if (QStringList{"%", "/", "*", "-", "+"}.contains(label)) face = "#C9DAF8";
+            QRgb face = BTN_BG;
+            if (QStringList{"%", "/", "*", "-", "+"}.contains(label)) face = 0xC9DAF8;
             if (label == "=") face = ACCENT;
             if (label == "C") face = DANGER;
             EXPECT_EQ(pixel(button, 4, 4), QColor(face));

@@ -175,18 +175,18 @@ TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
     struct Key {
         const char* label;
         int row, col, colspan;
-        const char* face;
+        QRgb face;
     };
     const Key keys[] = {
-        {"MC", 0, 0, 1, "#D4D0C8"}, {"MR", 0, 1, 1, "#D4D0C8"}, {"M+", 0, 2, 1, "#D4D0C8"},
-        {"M-", 0, 3, 1, "#D4D0C8"}, {"C", 1, 0, 1, DANGER},     {"(", 1, 1, 1, "#C9DAF8"},
-        {")", 1, 2, 1, "#C9DAF8"},  {"%", 1, 3, 1, "#C9DAF8"},  {"7", 2, 0, 1, BTN_BG},
-        {"8", 2, 1, 1, BTN_BG},     {"9", 2, 2, 1, BTN_BG},     {"/", 2, 3, 1, "#C9DAF8"},
-        {"4", 3, 0, 1, BTN_BG},     {"5", 3, 1, 1, BTN_BG},     {"6", 3, 2, 1, BTN_BG},
-        {"*", 3, 3, 1, "#C9DAF8"},  {"1", 4, 0, 1, BTN_BG},     {"2", 4, 1, 1, BTN_BG},
-        {"3", 4, 2, 1, BTN_BG},     {"-", 4, 3, 1, "#C9DAF8"},  {"+/-", 5, 0, 1, BTN_BG},
-        {"0", 5, 1, 1, BTN_BG},     {".", 5, 2, 1, BTN_BG},     {"+", 5, 3, 1, "#C9DAF8"},
-        {"⌫", 6, 0, 3, DANGER},     {"=", 6, 3, 1, ACCENT},
+        {"MC", 0, 0, 1, 0xD4D0C8}, {"MR", 0, 1, 1, 0xD4D0C8}, {"M+", 0, 2, 1, 0xD4D0C8},
+        {"M-", 0, 3, 1, 0xD4D0C8}, {"C", 1, 0, 1, DANGER},    {"(", 1, 1, 1, 0xC9DAF8},
+        {")", 1, 2, 1, 0xC9DAF8},  {"%", 1, 3, 1, 0xC9DAF8},  {"7", 2, 0, 1, BTN_BG},
+        {"8", 2, 1, 1, BTN_BG},    {"9", 2, 2, 1, BTN_BG},    {"/", 2, 3, 1, 0xC9DAF8},
+        {"4", 3, 0, 1, BTN_BG},    {"5", 3, 1, 1, BTN_BG},    {"6", 3, 2, 1, BTN_BG},
+        {"*", 3, 3, 1, 0xC9DAF8},  {"1", 4, 0, 1, BTN_BG},    {"2", 4, 1, 1, BTN_BG},
+        {"3", 4, 2, 1, BTN_BG},    {"-", 4, 3, 1, 0xC9DAF8},  {"+/-", 5, 0, 1, BTN_BG},
+        {"0", 5, 1, 1, BTN_BG},    {".", 5, 2, 1, BTN_BG},    {"+", 5, 3, 1, 0xC9DAF8},
+        {"⌫", 6, 0, 3, DANGER},    {"=", 6, 3, 1, ACCENT},
     };
     EXPECT_EQ(panel()->findChildren<QPushButton*>().size(), 26);
     for (const Key& key : keys) {
@@ -262,8 +262,8 @@ TEST(KeypadLooks, KeyAndDisplayFonts) {
 // A face no keypad uses, given as the key factory gives it.
 TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) {
     QWidget* keypad = find_button(panel(), "7")->parentWidget();
-    for (const char* colour : {"#2E8B57", "#c9daf8"}) {
-        SCOPED_TRACE(colour);
+    for (const QRgb colour : {0x2E8B57u, 0xC9DAF8u}) {
+        SCOPED_TRACE(QColor(colour).name().toStdString());
         auto* key = new KeyButton("X", keypad);
         set_key_face(key, colour);
         static_cast<QGridLayout*>(keypad->layout())->addWidget(key, 7, 0);
@@ -298,6 +298,17 @@ TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
     EXPECT_EQ(pixel(equals, 4, 4), QColor(BTN_HOVER));
     QTest::mouseRelease(equals, Qt::LeftButton);
     EXPECT_EQ(pixel(equals, 4, 4), QColor(ACCENT));
+}
+
+// The pointer leaves while the panel is hidden: shown again, the key is at rest.
+TEST_F(StandardPanelTest, AKeyHiddenUnderThePointerComesBackAtRest) {
+    QPushButton* clear = find_button(panel(), "C");
+    QTest::mouseMove(clear);
+    ASSERT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
+    window.show_frame("scientific");
+    QTest::mouseMove(window.sidebar_button("scientific"));
+    window.show_frame("standard");
+    EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
 }
 
 // Qt holds Leave back while the button is held: the face must still follow the pointer.

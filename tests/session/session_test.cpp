@@ -221,16 +221,18 @@ private:
                                      : calc::subtract(calc::Number(model_.memory), *value);
         if (sum) model_.memory = calc::to_double(*sum).value();
     }
-    void model_function(const std::string& func) {
+    void model_function(keypad::Function func) {
         const calc::Result value = value_or_zero(model_.expression);
         show_result(value ? keypad::result_text(keypad::function_result(func, *value))
                           : std::nullopt);
     }
     void model_key_label(const QString& label) {
         const std::string text = label.toStdString();
-        static const std::pair<const char*, const char*> FUNCTIONS[] = {
-            {"sin", "sin"},   {"cos", "cos"}, {"tan", "tan"}, {"ln", "ln"},  {"log", "log"},
-            {"sqrt", "sqrt"}, {"x^2", "sqr"}, {"1/x", "inv"}, {"n!", "fact"}};
+        using enum keypad::Function;
+        static const std::pair<const char*, keypad::Function> FUNCTIONS[] = {
+            {"sin", sine},       {"cos", cosine},      {"tan", tangent},
+            {"ln", natural_log}, {"log", decimal_log}, {"sqrt", square_root},
+            {"x^2", square},     {"1/x", reciprocal},  {"n!", factorial}};
         for (const auto& [shown, func] : FUNCTIONS)
             if (text == shown) return model_function(func);
         if (text == "C") return set_expression({});

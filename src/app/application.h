@@ -1,0 +1,9 @@
+// The application's look, set once for every window, panel and dialog.
+#pragma once
+
+// Qt's French catalogue, the font families and their substitutes, the window
+// style, and the accessible role of the main window. Call it once the
+// QApplication exists and before any widget is built: widgets read their texts,
+// fonts and style when they are made. main() and the test and benchmark mains
+// call it; the window does not. Idempotent.
+void install_look();
