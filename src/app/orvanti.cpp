@@ -85,9 +85,8 @@ Orvanti::Orvanti() {
     _build_all_frames();
     show_frame(panel::STANDARD);
 
-    auto* router = new KeyRouter(this);
-    qApp->installEventFilter(router);
-    key_router_ = router;
+    key_router_ = new KeyRouter(this);
+    qApp->installEventFilter(key_router_);
 
     // Start with the focus on the window itself rather than on the first
     // sidebar entry, where Space would press "Standard".
@@ -171,14 +170,13 @@ void Orvanti::_sidebar_section(const QString& title) {
 }
 
 void Orvanti::_sidebar_item(const QString& key, const QString& label) {
-    auto* entry = new SidebarEntry(label, sidebar);
+    auto* entry = new SidebarEntry(key, label, sidebar);
     entry->setObjectName(QStringLiteral("sidebar_item"));
     entry->setFont(QFont(QString::fromLatin1(FONT_MAIN), 9));
-    entry->setProperty("panel_key", key);
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);
     if (sidebar_hover_ == nullptr) sidebar_hover_ = new SidebarHover(this);
-    entry->installEventFilter(sidebar_hover_);
+    sidebar_hover_->watch(entry);
     connect(entry, &QPushButton::clicked, this, [this, key] { show_frame(key); });
     sidebar->layout()->addWidget(entry);
     sidebar_buttons[key] = entry;
@@ -204,11 +202,11 @@ void Orvanti::show_frame(const QString& key) {
     for (const auto& [name, panel] : frames) {
         shown->removeWidget(panel);
         panel->hide();
-        SidebarEntry::of(sidebar_button(name))->set_look(SidebarEntry::Look::rest);
+        sidebar_buttons.at(name)->set_look(SidebarEntry::Look::rest);
     }
     shown->addWidget(chosen);
     chosen->show();
-    SidebarEntry::of(sidebar_button(key))->set_look(SidebarEntry::Look::current);
+    sidebar_buttons.at(key)->set_look(SidebarEntry::Look::current);
     current_frame = key;
     if (key == panel::GRAPHING) QTimer::singleShot(50, this, &Orvanti::draw_graph);
 }

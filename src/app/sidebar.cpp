@@ -8,12 +8,14 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
+#include <algorithm>
 
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
 
-SidebarEntry::SidebarEntry(const QString& label, QWidget* parent) : QPushButton(label, parent) {
+SidebarEntry::SidebarEntry(const QString& key, const QString& label, QWidget* parent)
+    : QPushButton(label, parent), key_(key) {
     setCheckable(true);
     apply(Look::rest);
 }
@@ -58,6 +60,11 @@ void SidebarEntry::apply(Look look) {
 
 SidebarHover::SidebarHover(Orvanti* window) : QObject(window), window_(window) {}
 
+void SidebarHover::watch(SidebarEntry* entry) {
+    entries_.push_back(entry);
+    entry->installEventFilter(this);
+}
+
 bool SidebarHover::eventFilter(QObject* watched, QEvent* event) {
     bool over = false;
     switch (event->type()) {
@@ -73,9 +80,10 @@ bool SidebarHover::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;  // also the events of an entry being destroyed
     }
-    // Installed on sidebar entries only.
-    SidebarEntry* entry = SidebarEntry::of(static_cast<QPushButton*>(watched));
-    if (entry->property("panel_key").toString() != window_->shown_panel())
+    const auto found = std::find(entries_.begin(), entries_.end(), watched);
+    if (found == entries_.end()) return false;
+    SidebarEntry* entry = *found;
+    if (entry->panel_key() != window_->shown_panel())
         entry->set_look(over ? SidebarEntry::Look::hover : SidebarEntry::Look::rest);
     return false;
 }

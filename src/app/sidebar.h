@@ -3,6 +3,8 @@
 
 #include <QObject>
 #include <QPushButton>
+#include <QString>
+#include <vector>
 
 class Orvanti;
 
@@ -15,10 +17,10 @@ public:
 
     // Checked while its panel is on show, so that assistive tools can tell which
     // one is: the looks say it with colours only.
-    SidebarEntry(const QString& label, QWidget* parent);
+    SidebarEntry(const QString& key, const QString& label, QWidget* parent);
 
-    // Every sidebar button is one of these.
-    static SidebarEntry* of(QPushButton* button) { return static_cast<SidebarEntry*>(button); }
+    // The key of the panel it shows.
+    const QString& panel_key() const { return key_; }
 
     void set_look(Look look) {
         if (look != look_) apply(look);
@@ -37,10 +39,11 @@ private:
     void apply(Look look);
 
     static constexpr int MARGIN_X = 4, MARGIN_Y = 1, BORDER = 1, PAD_X = 10, PAD_Y = 5;
+    QString key_;
     Look look_ = Look::rest;
 };
 
-// Hover on the sidebar entries, decided by the panel on show at the moment of the
+// Hover on the sidebar entries it watches, decided by the panel on show at the moment of the
 // event: the current entry keeps its look, the others light up under the pointer.
 // Qt holds Leave back while a button is held, so a drag off an entry is caught
 // on the mouse moves of the press.
@@ -48,9 +51,12 @@ class SidebarHover : public QObject {
 public:
     explicit SidebarHover(Orvanti* window);
 
+    void watch(SidebarEntry* entry);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Orvanti* window_;
+    std::vector<SidebarEntry*> entries_;
 };
