@@ -1,5 +1,6 @@
 #include "app/sidebar.h"
 
+#include <qdrawutil.h>
 #include <QColor>
 #include <QEvent>
 #include <QFontMetrics>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 #include <algorithm>
 
 #include "app/orvanti.h"
@@ -52,7 +52,7 @@ void SidebarEntry::apply(Look look) {
     look_ = look;
     const bool current = look == Look::current;
     setChecked(current);
-    set_colours(this, {{QPalette::Button, current                ? ACCENT
+    set_colours(this, {{QPalette::Button, current               ? ACCENT
                                           : look == Look::hover ? BTN_HOVER
                                                                 : BG_SIDEBAR},
                        {QPalette::ButtonText, current ? WHITE : FG}});
@@ -66,6 +66,9 @@ void SidebarHover::watch(SidebarEntry* entry) {
 }
 
 bool SidebarHover::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = std::find(entries_.begin(), entries_.end(), watched);
+    if (found == entries_.end()) return false;
+    SidebarEntry* entry = *found;
     bool over = false;
     switch (event->type()) {
         case QEvent::Enter:
@@ -74,15 +77,11 @@ bool SidebarHover::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             break;
         case QEvent::MouseMove:
-            over = static_cast<QWidget*>(watched)->rect().contains(
-                static_cast<QMouseEvent*>(event)->position().toPoint());
+            over = entry->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
             break;
         default:
             return false;  // also the events of an entry being destroyed
     }
-    const auto found = std::find(entries_.begin(), entries_.end(), watched);
-    if (found == entries_.end()) return false;
-    SidebarEntry* entry = *found;
     if (entry->panel_key() != window_->shown_panel())
         entry->set_look(over ? SidebarEntry::Look::hover : SidebarEntry::Look::rest);
     return false;

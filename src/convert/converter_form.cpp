@@ -87,8 +87,8 @@ ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
 
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
-    const std::tuple<const char*, BoundText*, QComboBox**> lists[] = {
-        {"De", &texts.from, &from}, {"Vers", &texts.to, &to}};
+    const std::tuple<const char*, BoundText*, QComboBox**> lists[] = {{"De", &texts.from, &from},
+                                                                      {"Vers", &texts.to, &to}};
     int row = 1;
     for (const auto& [name, text, made] : lists) {
         const QString title = QString::fromLatin1(name);
