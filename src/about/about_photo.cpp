@@ -42,7 +42,7 @@ QImage load_about_photo(const QString& path) {
     if (!QFileInfo(path).isFile()) return {};
     QImageReader reader(path, "png");
     // Read as PNG and nothing else: guessing would load every image plugin Qt has
-    // (GIF, JPEG, ...) to ask each whether it reads PNG, a few milliseconds of start-up.
+    // (GIF, JPEG, ...) at start-up to ask each whether it reads PNG.
     reader.setAutoDetectImageFormat(false);
     // Qt refuses images above its allocation limit, so a huge file cannot
     // exhaust memory; any failure simply leaves the panel without a photo.

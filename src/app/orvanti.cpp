@@ -9,151 +9,16 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 #include <QPushButton>
 #include <QTimer>
 
 #include "app/app_info.h"
 #include "app/fonts.h"
+#include "app/key_router.h"
 #include "app/palette.h"
 #include "app/resources.h"
+#include "app/sidebar.h"
 #include "app/style.h"
-
-namespace {
-
-// Hands every key press of the window to Orvanti::_on_key, once, after the
-// focused widget (and the parents it propagated to) have handled it.
-class KeyRouter : public QObject {
-public:
-    explicit KeyRouter(Orvanti* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || routing_ || !watched->isWidgetType()) return false;
-        if (static_cast<QWidget*>(watched)->window() != window_) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        routing_ = true;
-        QCoreApplication::sendEvent(watched, key);  // the widget's own handling first
-        routing_ = false;
-        window_->_on_key(*key);
-        key->accept();  // delivered; stops Qt propagating it to the parents a second time
-        return true;
-    }
-
-private:
-    Orvanti* window_;
-    bool routing_ = false;
-};
-
-// A sidebar entry: a push button with its text on the left, inside a 1 px border
-// and a margin of 4 px across and 1 px down. Its look (rest, hover, current) is
-// its face, text colour and relief; held down, it shows the pressed colours.
-class SidebarEntry : public QPushButton {
-public:
-    enum class Look { rest, hover, current };
-
-    // Checked while its panel is on show, so that assistive tools can tell which
-    // one is: the looks say it with colours only.
-    SidebarEntry(const QString& label, QWidget* parent) : QPushButton(label, parent) {
-        setCheckable(true);
-        apply(Look::rest);
-    }
-
-    // Every sidebar button is one of these.
-    static SidebarEntry* of(QPushButton* button) { return static_cast<SidebarEntry*>(button); }
-
-    void set_look(Look look) {
-        if (look != look_) apply(look);
-    }
-
-    QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 2 * (MARGIN_X + BORDER + PAD_X),
-                metrics.height() + 2 * (MARGIN_Y + BORDER + PAD_Y)};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    // Only show_frame checks an entry: a click on the current one leaves it checked.
-    void nextCheckState() override {}
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRect box = rect().adjusted(MARGIN_X, MARGIN_Y, -MARGIN_X, -MARGIN_Y);
-        const bool pressed = isDown();
-        const QColor face = pressed ? QColor(BTN_HOVER) : palette().button().color();
-        painter.fillRect(box, face);
-        // Flat at rest and under the pointer: the border is the face.
-        if (pressed || look_ == Look::current)
-            qDrawShadePanel(&painter, box, palette(), /*sunken=*/pressed, BORDER);
-        painter.setPen(pressed ? QColor(FG) : palette().buttonText().color());
-        const int inset = BORDER + PAD_X;
-        painter.drawText(box.adjusted(inset, BORDER + PAD_Y, -inset, -(BORDER + PAD_Y)),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = box.adjusted(2, 2, -2, -2);
-            focus.backgroundColor = face;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
-    }
-
-private:
-    void apply(Look look) {
-        look_ = look;
-        const bool current = look == Look::current;
-        setChecked(current);
-        set_colours(this, {{QPalette::Button, current                ? ACCENT
-                                              : look == Look::hover ? BTN_HOVER
-                                                                    : BG_SIDEBAR},
-                           {QPalette::ButtonText, current ? WHITE : FG}});
-    }
-
-    static constexpr int MARGIN_X = 4, MARGIN_Y = 1, BORDER = 1, PAD_X = 10, PAD_Y = 5;
-    Look look_ = Look::rest;
-};
-
-// Hover on the sidebar entries, decided by the panel on show at the moment of the
-// event: the current entry keeps its look, the others light up under the pointer.
-// Qt holds Leave back while a button is held, so a drag off an entry is caught
-// on the mouse moves of the press.
-class SidebarHover : public QObject {
-public:
-    explicit SidebarHover(Orvanti* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        bool over = false;
-        switch (event->type()) {
-            case QEvent::Enter:
-                over = true;
-                break;
-            case QEvent::Leave:
-                break;
-            case QEvent::MouseMove:
-                over = static_cast<QWidget*>(watched)->rect().contains(
-                    static_cast<QMouseEvent*>(event)->position().toPoint());
-                break;
-            default:
-                return false;  // also the events of an entry being destroyed
-        }
-        // Installed on sidebar entries only.
-        SidebarEntry* entry = SidebarEntry::of(static_cast<QPushButton*>(watched));
-        if (entry->property("panel_key").toString() != window_->shown_panel())
-            entry->set_look(over ? SidebarEntry::Look::hover : SidebarEntry::Look::rest);
-        return false;
-    }
-
-private:
-    Orvanti* window_;
-};
-
-}  // namespace
 
 // One row per panel, in panel order: it drives the sidebar, the building and the registry.
 struct Orvanti::PanelDef {
@@ -201,9 +66,8 @@ Orvanti::Orvanti() {
     _build_all_frames();
     show_frame(panel::STANDARD);
 
-    auto* router = new KeyRouter(this);
-    qApp->installEventFilter(router);
-    key_router_ = router;
+    key_router_ = new KeyRouter(this);
+    qApp->installEventFilter(key_router_);
 
     // Start with the focus on the window itself rather than on the first
     // sidebar entry, where Space would press "Standard".
@@ -287,14 +151,13 @@ void Orvanti::_sidebar_section(const QString& title) {
 }
 
 void Orvanti::_sidebar_item(const QString& key, const QString& label) {
-    auto* entry = new SidebarEntry(label, sidebar);
+    auto* entry = new SidebarEntry(key, label, sidebar);
     entry->setObjectName(QStringLiteral("sidebar_item"));
     entry->setFont(main_font(9));
-    entry->setProperty("panel_key", key);
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);
     if (sidebar_hover_ == nullptr) sidebar_hover_ = new SidebarHover(this);
-    entry->installEventFilter(sidebar_hover_);
+    sidebar_hover_->watch(entry);
     connect(entry, &QPushButton::clicked, this, [this, key] { show_frame(key); });
     sidebar->layout()->addWidget(entry);
     sidebar_buttons[key] = entry;
@@ -320,11 +183,11 @@ void Orvanti::show_frame(const QString& key) {
     for (const auto& [name, panel] : frames) {
         shown->removeWidget(panel);
         panel->hide();
-        SidebarEntry::of(sidebar_button(name))->set_look(SidebarEntry::Look::rest);
+        sidebar_buttons.at(name)->set_look(SidebarEntry::Look::rest);
     }
     shown->addWidget(chosen);
     chosen->show();
-    SidebarEntry::of(sidebar_button(key))->set_look(SidebarEntry::Look::current);
+    sidebar_buttons.at(key)->set_look(SidebarEntry::Look::current);
     current_frame = key;
     if (key == panel::GRAPHING) QTimer::singleShot(50, this, &Orvanti::draw_graph);
 }

@@ -30,6 +30,10 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class SidebarEntry;
+class SidebarHover;
+class KeyRouter;
 
 class Orvanti : public QWidget {
     Q_OBJECT
@@ -86,8 +90,14 @@ public:
     void update_programmer();
 
     BoundText prog_decimal{QStringLiteral("0")};
-    // The value labels by base name: "Binaire", "Octal", "Hexadecimal", in this order.
-    std::vector<std::pair<QString, QLabel*>> prog_labels;
+    // One value row: the base's name, its value label and the area it scrolls in.
+    struct ProgrammerRow {
+        QString name;
+        QLabel* value;
+        QScrollArea* area;
+    };
+    // "Binaire", "Octal", "Hexadecimal", in this order.
+    std::vector<ProgrammerRow> prog_rows;
 
     // ---- Date difference panel (src/tools/date_panel.cpp) ---------------------
     // The command of "Calculer la difference": sets date_result from the two dates.
@@ -132,11 +142,11 @@ private:
     // An empty, hidden panel inside `content`, for the builders.
     QFrame* _make_panel();
 
-    std::map<QString, QPushButton*> sidebar_buttons;
+    std::map<QString, SidebarEntry*> sidebar_buttons;
     std::vector<std::pair<QString, QFrame*>> frames;  // in registration order
     QString current_frame{panel::STANDARD};
-    QObject* key_router_ = nullptr;
-    QObject* sidebar_hover_ = nullptr;
+    KeyRouter* key_router_ = nullptr;
+    SidebarHover* sidebar_hover_ = nullptr;
 
     // ---- Keypads (src/keypad/) -------------------------------------------------
     QLineEdit* _build_display(QWidget* parent);

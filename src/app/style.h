@@ -1,8 +1,7 @@
 // The window's look: Qt's Windows style, whose bevels are the classic raised and
 // sunken reliefs, coloured through palettes. There is no style sheet: under one,
-// every widget of every panel, hidden ones included, is matched against its rules
-// when it is built and again when the window is first shown, which made style
-// sheets the largest cost of start-up.
+// every widget of every panel, hidden ones included, would be matched against its
+// rules when it is built and again when the window is first shown.
 #pragma once
 
 #include <QColor>

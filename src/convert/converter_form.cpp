@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <tuple>
 
 #include "app/bound_text.h"
 #include "app/entry_bounds.h"
@@ -60,9 +61,9 @@ void place_in_cell(QGridLayout* grid, QWidget* widget, int row, int col, int col
     grid->addLayout(cell, row, col, 1, colspan);
 }
 
-QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
-                                  const QString& amount_name, const ConverterTexts& texts,
-                                  std::span<const UnitFactor> units, int list_chars) {
+ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
+                                   const QString& amount_name, const ConverterTexts& texts,
+                                   std::span<const UnitFactor> units, int list_chars) {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);  // each cell brings its own space above and below
@@ -81,12 +82,16 @@ QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
     place_in_cell(grid, label, 0, 0, 1, 8, 8, Qt::AlignLeft);
     place_in_cell(grid, amount, 0, 1, 2, 8, 8, {});
 
-    const std::pair<const char*, BoundText*> lists[] = {{"De", &texts.from}, {"Vers", &texts.to}};
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    const std::tuple<const char*, BoundText*, QComboBox**> lists[] = {{"De", &texts.from, &from},
+                                                                      {"Vers", &texts.to, &to}};
     int row = 1;
-    for (const auto& [name, text] : lists) {
+    for (const auto& [name, text, made] : lists) {
         const QString title = QString::fromLatin1(name);
         label = row_label(panel, title + QStringLiteral(" :"));
         QComboBox* list = unit_list(panel, title, *text, units, list_chars);
+        *made = list;
         label->setBuddy(list);
         place_in_cell(grid, label, row, 0, 1, 8, 8, Qt::AlignLeft);
         place_in_cell(grid, list, row, 1, 1, 8, 8, Qt::AlignLeft);
@@ -115,5 +120,5 @@ QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
     place_in_cell(grid, result, 4, 0, 3, 8, 8, {});
 
     grid->setRowStretch(6, 1);  // the rows keep their height at the top
-    return button;
+    return {grid, amount, from, to, button, result};
 }

@@ -7,8 +7,11 @@
 #include "text/units.h"
 
 class BoundText;
+class QComboBox;
 class QFrame;
 class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -20,13 +23,23 @@ struct ConverterTexts {
     BoundText& result;
 };
 
+// The parts of one converter form, for the caller to wire up and add to.
+struct ConverterForm {
+    QGridLayout* grid;  // three columns; rows 0 to 4 are taken, the rows after 5 stretch
+    QLineEdit* amount;
+    QComboBox* from;
+    QComboBox* to;
+    QPushButton* convert;  // "Convertir", for the caller's command
+    QLabel* result;
+};
+
 // Fills `panel` with the converter grid, rows 0 to 4: the amount entry after
 // `amount_label` (named `amount_name` for assistive tools), the "De :" and
 // "Vers :" lists over the names of `units`, `list_chars` characters wide, the
-// "Convertir" button (returned, for the caller's command) and the result line.
-QPushButton* build_converter_form(QFrame* panel, const QString& amount_label,
-                                  const QString& amount_name, const ConverterTexts& texts,
-                                  std::span<const UnitFactor> units, int list_chars);
+// "Convertir" button and the result line.
+ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
+                                   const QString& amount_name, const ConverterTexts& texts,
+                                   std::span<const UnitFactor> units, int list_chars);
 
 // Puts `widget` in `grid` with `above` and `below` pixels of free space in its cell;
 // `align` 0 stretches it across its cells.

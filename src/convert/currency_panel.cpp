@@ -15,18 +15,17 @@
 
 QFrame* Orvanti::_build_currency_frame() {
     QFrame* panel = _make_panel();
-    QPushButton* button = build_converter_form(
+    const ConverterForm form = build_converter_form(
         panel, QStringLiteral("Montant :"), QStringLiteral("Montant"),
         {currency_amount, currency_from, currency_to, currency_result}, RATES_EUR_BASE, 10);
-    connect(button, &QPushButton::clicked, this, &Orvanti::convert_currency);
+    connect(form.convert, &QPushButton::clicked, this, &Orvanti::convert_currency);
 
     auto* note = new QLabel(
         QStringLiteral("Taux indicatifs, base EUR (modifiables dans RATES_EUR_BASE)."), panel);
     note->setObjectName(QStringLiteral("convert_note"));
     set_text_colour(note, NOTE_FG);
     note->setFont(main_font(8));
-    place_in_cell(static_cast<QGridLayout*>(panel->layout()), note, 5, 0, 3, 0, 0,
-                  Qt::AlignHCenter);
+    place_in_cell(form.grid, note, 5, 0, 3, 0, 0, Qt::AlignHCenter);
     return panel;
 }
 

@@ -41,10 +41,10 @@ QFrame* Orvanti::_build_unit_frame(std::span<const UnitFactor> units_dict) {
     Q_ASSERT(units_dict.size() >= 2);  // the first two rows are the default units
     QFrame* panel = _make_panel();
     auto* converter = new UnitConverter(units_dict, panel);
-    QPushButton* button = build_converter_form(
+    const ConverterForm form = build_converter_form(
         panel, QStringLiteral("Valeur :"), QStringLiteral("Valeur"),
         {converter->amount_var, converter->from_var, converter->to_var, converter->result_var},
         units_dict, 14);
-    connect(button, &QPushButton::clicked, converter, &UnitConverter::do_convert);
+    connect(form.convert, &QPushButton::clicked, converter, &UnitConverter::do_convert);
     return panel;
 }

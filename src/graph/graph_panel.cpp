@@ -2,11 +2,10 @@
 // What is sampled and where it lands is worked out in plot.cpp; here it is drawn.
 #include <QBoxLayout>
 #include <QColor>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
@@ -73,8 +72,10 @@ QFrame* Orvanti::_build_graphing_frame() {
 void Orvanti::draw_graph() {
     graph_canvas->delete_all();
     // Pending layout first, so that the size read below is the current one (the
-    // panel may have been shown a moment ago). Only layout: no input is handled here.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // panel may have been shown a moment ago): the content area places the panel,
+    // the panel places the canvas. Nothing outside them is laid out here.
+    content->layout()->activate();
+    frame(panel::GRAPHING)->layout()->activate();
     const std::optional<graph::Size> size =
         graph::plot_size(graph_canvas->width(), graph_canvas->height());
     if (!size) {

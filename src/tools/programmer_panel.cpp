@@ -27,7 +27,7 @@ struct BaseRow {
     const char* name;
     int base;
 };
-// The rows in display order; prog_labels follows it.
+// The rows in display order; prog_rows follows it.
 constexpr BaseRow BASE_ROWS[] = {{"Binaire", 2}, {"Octal", 8}, {"Hexadecimal", 16}};
 
 // Height of one line of text in `font`, as a QLabel lays it out.
@@ -37,7 +37,7 @@ int line_height(const QFont& font) {
 
 // A selectable value label that knows its size from its length: its texts are
 // ASCII in a fixed-pitch font. QLabel would lay a selectable text out several
-// times over to find its size, about 10 ms for 14,285 digits, at every refresh.
+// times over to find its size, at every refresh, in time that grows with its length.
 // Measured on first use, so that building the hidden panel stays cheap.
 class ValueLabel : public QLabel {
 public:
@@ -114,11 +114,6 @@ private:
     QLabel* value_;
 };
 
-// The row a value label lies in (through the row's viewport).
-ValueRow* row_of(QLabel* value) {
-    return static_cast<ValueRow*>(value->parentWidget()->parentWidget());
-}
-
 }  // namespace
 
 QFrame* Orvanti::_build_programmer_frame() {
@@ -154,15 +149,16 @@ QFrame* Orvanti::_build_programmer_frame() {
         // Level with the value's line, also when a scroll bar makes the row taller.
         heading->setFixedHeight(value_height);
         auto* value = new ValueLabel(value_font, name, panel);
+        auto* area = new ValueRow(value, panel);
 
         auto* line = new QHBoxLayout;
         line->setSpacing(0);
         line->addWidget(heading, 0, Qt::AlignTop);
-        line->addWidget(new ValueRow(value, panel), 1);
+        line->addWidget(area, 1);
         column->addSpacing(4);
         column->addLayout(line);
         column->addSpacing(4);
-        prog_labels.emplace_back(name, value);
+        prog_rows.push_back({name, value, area});
     }
     column->addStretch(1);
 
@@ -175,10 +171,11 @@ QFrame* Orvanti::_build_programmer_frame() {
 
 void Orvanti::update_programmer() {
     const std::optional<mpz_class> value = read_integer_text(prog_decimal.get());
-    for (std::size_t i = 0; i < prog_labels.size(); ++i) {
-        QLabel* label = prog_labels[i].second;
-        label->setText(value ? integer_form(*value, BASE_ROWS[i].base) : QStringLiteral("Erreur"));
+    for (std::size_t i = 0; i < prog_rows.size(); ++i) {
+        const ProgrammerRow& row = prog_rows[i];
+        row.value->setText(value ? integer_form(*value, BASE_ROWS[i].base)
+                                 : QStringLiteral("Erreur"));
         // The row's height follows the value's length: its scroll bar comes and goes.
-        row_of(label)->updateGeometry();
+        row.area->updateGeometry();
     }
 }

@@ -104,9 +104,7 @@ TEST_F(Accessibility, EveryWidgetThatTakesTheFocusHasAName) {
     decimal->setFocus();
     QTest::keyClicks(decimal, QString(300, QLatin1Char('9')));
     QApplication::processEvents();
-    auto* row =
-        qobject_cast<QScrollArea*>(window.prog_labels[0].second->parentWidget()->parentWidget());
-    ASSERT_NE(row, nullptr);
+    QScrollArea* row = window.prog_rows[0].area;
     ASSERT_TRUE(row->horizontalScrollBar()->isVisible());
     show("date");
     QTest::mouseClick(find_button(window.frame("date"), "Calculer la difference"), Qt::LeftButton);
@@ -131,7 +129,7 @@ TEST_F(Accessibility, TabStopsOnTheProgrammerPanelAreTheEntryAndTheThreeValues) 
             window.frame("programmer")->isAncestorOf(widget))
             stops.push_back(widget);
     std::vector<QWidget*> expected = {window.frame("programmer")->findChild<QLineEdit*>()};
-    for (const auto& [name, label] : window.prog_labels) expected.push_back(label);
+    for (const auto& row : window.prog_rows) expected.push_back(row.value);
     EXPECT_EQ(stops, expected);
 }
 

@@ -572,9 +572,9 @@ private:
     bool check_programmer() {
         const std::optional<mpz_class> value = read_integer_text(window_.prog_decimal.get());
         static const int BASES[] = {2, 8, 16};
-        for (std::size_t i = 0; i < window_.prog_labels.size(); ++i) {
+        for (std::size_t i = 0; i < window_.prog_rows.size(); ++i) {
             const QString expected = value ? integer_form(*value, BASES[i]) : ERREUR;
-            if (window_.prog_labels[i].second->text() != expected)
+            if (window_.prog_rows[i].value->text() != expected)
                 return fail("a programmer row does not show the text's value");
         }
         return true;

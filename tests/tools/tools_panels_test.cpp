@@ -38,7 +38,7 @@ protected:
     // The three rows, "Binaire", "Octal", "Hexadecimal" in that order.
     QStringList rows() const {
         QStringList texts;
-        for (const auto& [name, label] : window.prog_labels) texts << label->text();
+        for (const auto& row : window.prog_rows) texts << row.value->text();
         return texts;
     }
 
@@ -66,11 +66,11 @@ TEST_F(ToolPanels, ProgrammerStartsAtZeroWithNamedRows) {
     EXPECT_EQ(decimal_entry()->text(), "0");
     EXPECT_EQ(rows(), QStringList({"0b0", "0o0", "0x0"}));
 
-    ASSERT_EQ(window.prog_labels.size(), 3u);
+    ASSERT_EQ(window.prog_rows.size(), 3u);
     const char* names[] = {"Binaire", "Octal", "Hexadecimal"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(names[i]);
-        const auto& [name, label] = window.prog_labels[static_cast<std::size_t>(i)];
+        const auto& [name, label, area] = window.prog_rows[static_cast<std::size_t>(i)];
         EXPECT_EQ(name, names[i]);
         EXPECT_EQ(label->accessibleDescription(), names[i]);
         EXPECT_TRUE(label->accessibleName().isEmpty());
@@ -78,6 +78,7 @@ TEST_F(ToolPanels, ProgrammerStartsAtZeroWithNamedRows) {
         EXPECT_EQ(label->font().family(), "Consolas");
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#0A6E0A"));
         EXPECT_TRUE(label->isVisible());
+        EXPECT_TRUE(area->isAncestorOf(label));
     }
     QStringList headings;
     for (QLabel* label : panel->findChildren<QLabel*>("prog_heading")) {
@@ -150,19 +151,15 @@ TEST_F(ToolPanels, LongestValueScrollsInsideItsRowAndNeverWidensTheWindow) {
     EXPECT_EQ(window.size(), size);
     EXPECT_EQ(window.minimumSizeHint(), minimum);
     EXPECT_EQ(panel->width(), panel_width);
-    for (const auto& [name, label] : window.prog_labels) {
+    for (const auto& [name, label, area] : window.prog_rows) {
         SCOPED_TRACE(name.toStdString());
-        auto* area = qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget());
-        ASSERT_NE(area, nullptr);
         EXPECT_LE(area->geometry().right(), panel->width());
         // The whole line shows above the scroll bar.
         EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
         EXPECT_GE(area->viewport()->height(), label->sizeHint().height());
     }
     // The last row can be scrolled to its last digit.
-    QScrollBar* bar =
-        qobject_cast<QScrollArea*>(window.prog_labels[0].second->parentWidget()->parentWidget())
-            ->horizontalScrollBar();
+    QScrollBar* bar = window.prog_rows[0].area->horizontalScrollBar();
     bar->setValue(bar->maximum());
     EXPECT_GT(bar->maximum(), 100000);
 
@@ -181,9 +178,8 @@ TEST_F(ToolPanels, ARowTakesItsScrollBarOnlyWhileTheWindowIsTooNarrow) {
     show("programmer");
     paste(decimal_entry(), "1" + QString(24, '0'));  // 83 binary digits, some 850 px
     QApplication::processEvents();
-    QLabel* binary = window.prog_labels[0].second;
-    auto* area = qobject_cast<QScrollArea*>(binary->parentWidget()->parentWidget());
-    ASSERT_NE(area, nullptr);
+    QLabel* binary = window.prog_rows[0].value;
+    QScrollArea* area = window.prog_rows[0].area;
     const int line = binary->sizeHint().height();
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_GE(area->viewport()->height(), line);

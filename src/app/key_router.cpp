@@ -1,0 +1,22 @@
+#include "app/key_router.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "app/orvanti.h"
+
+KeyRouter::KeyRouter(Orvanti* window) : QObject(window), window_(window) {}
+
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || routing_ || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    routing_ = true;
+    QCoreApplication::sendEvent(watched, key);  // the widget's own handling first
+    routing_ = false;
+    window_->_on_key(*key);
+    key->accept();  // delivered; stops Qt propagating it to the parents a second time
+    return true;
+}
