@@ -215,8 +215,4 @@ Number negate(const Number& a) {
     return -a.real();
 }
 
-Number unary_plus(const Number& a) {
-    return a;
-}
-
 }  // namespace calc

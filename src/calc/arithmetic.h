@@ -15,6 +15,5 @@ Result floor_divide(const Number& a, const Number& b);  // a // b, rounds toward
 Result modulo(const Number& a, const Number& b);        // a % b, sign of b
 Result power(const Number& a, const Number& b);         // a ** b
 Number negate(const Number& a);                         // -a, never fails
-Number unary_plus(const Number& a);                     // +a, never fails
 
 }  // namespace calc
