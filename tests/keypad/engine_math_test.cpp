@@ -45,23 +45,17 @@ TEST(FunctionKeys, Results) {
         {"tan", "90", "1.633123935319537e+16"},
         {"tan", "180", "-0.0"},
         {"tan", "270", "5443746451065123.0"},
-        // Logarithms take integers of any size.
-        {"ln", "1", "0.0"},
+        // ln, log, sqrt and fact are calc's functions, whose values and domains
+        // functions_test covers: here a row wires each key, and the keypad's own
+        // rules follow, the empty value and the 10-place rounding.
         {"ln", "e", "1.0"},
         {"ln", "", FAILS},
-        {"ln", "0", FAILS},
-        {"ln", "-0.0", FAILS},
         {"ln", "-1", FAILS},
         {"ln", "10**400", "921.0340371976"},
         {"log", "1000", "3.0"},
-        {"log", "10**400", "400.0"},
-        {"log", "0.0", FAILS},
-        {"sqrt", "4", "2.0"},
         {"sqrt", "2", "1.4142135624"},
         {"sqrt", "", "0.0"},
         {"sqrt", "-0.0", "-0.0"},
-        {"sqrt", "-1", FAILS},
-        {"sqrt", "10**400", FAILS},
         // Squares: exact for integers; a finite double may not overflow.
         {"sqr", "3", "9"},
         {"sqr", "2.5", "6.25"},
@@ -77,18 +71,8 @@ TEST(FunctionKeys, Results) {
         {"inv", "-0.0", FAILS},
         {"inv", "10**400", "0.0"},
         {"inv", "1e-320", "inf"},
-        // Factorials of the value truncated toward zero, exact, up to 1558.
         {"fact", "5", "120"},
-        {"fact", "5.7", "120"},
-        {"fact", "-0.5", "1"},
-        {"fact", "-0.9", "1"},
         {"fact", "", "1"},
-        {"fact", "0", "1"},
-        {"fact", "20", "2432902008176640000"},
-        {"fact", "-1", FAILS},
-        {"fact", "1559", FAILS},
-        {"fact", "10**400", FAILS},
-        {"fact", "1e308*10", FAILS},
         {"unknown", "1", FAILS},
     };
     for (const FunctionCase& c : cases) {
