@@ -114,7 +114,7 @@ TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const auto [key, text] = entries[i];
         SCOPED_TRACE(key);
-        EXPECT_EQ(window.panels()[i].first, key);
+        ASSERT_EQ(window.panels()[i].first, key);  // before asking the sidebar for it
         QPushButton* button = window.sidebar_button(key);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), text);
