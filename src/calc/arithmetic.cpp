@@ -256,8 +256,4 @@ Number negate(const Number& a) {
     return -a.real();
 }
 
-Number unary_plus(const Number& a) {
-    return a;
-}
-
 }  // namespace calc

@@ -15,7 +15,6 @@ Result floor_divide(const Number& a, const Number& b);  // a // b, rounds toward
 Result modulo(const Number& a, const Number& b);        // a % b, sign of b
 Result power(const Number& a, const Number& b);         // a ** b
 Number negate(const Number& a);                         // -a, never fails
-Number unary_plus(const Number& a);                     // +a, never fails
 
 // The rules for two doubles, which the operations above apply once both
 // operands are doubles (after the divisor's zero test); false where they fail.

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -22,22 +21,17 @@
 #include "app/orvanti.h"
 #include "app/palette.h"
 #include "app/style.h"
-#include "app/resources.h"
 #include "widget_test_support.h"
 
 namespace {
 
+using widget_test::coordinates_image;
+using widget_test::FileBesideProgram;
+using widget_test::image_bytes;
 using widget_test::pixel;
+using widget_test::png_bytes;
 using widget_test::snapshot;
-
-// An image whose every pixel tells where it lies, so a wrong pick shows.
-QImage coordinates_image(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba(x % 256, y % 256, (x / 256) * 16 + y / 256, 255));
-    return image;
-}
+using widget_test::write_file;
 
 // Pixels of `scaled` that are not pixel (factor x, factor y) of `full`.
 int misplaced_pixels(const QImage& full, const QImage& scaled, int factor) {
@@ -46,24 +40,6 @@ int misplaced_pixels(const QImage& full, const QImage& scaled, int factor) {
         for (int x = 0; x < scaled.width(); ++x)
             wrong += scaled.pixel(x, y) != full.pixel(factor * x, factor * y);
     return wrong;
-}
-
-QByteArray image_bytes(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QByteArray png_bytes(const QImage& image) {
-    return image_bytes(image, "PNG");
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // --- Scaling ---------------------------------------------------------------------------
@@ -275,19 +251,10 @@ TEST_F(AboutPanelTest, AFlatPhotoIsCentredOnTheText) {
 
 // --- The window's panel, with what lies beside the test program --------------------------
 
-class SettingsPanelTest : public testing::Test {
-protected:
-    void TearDown() override { remove_photo(); }
-
-    static QString photo_path() { return resource_path("moi.png"); }
-    static void remove_photo() {
-        QFile::remove(photo_path());
-        QDir().rmdir(photo_path());
-    }
-};
-
 // One test, not several: the cases share the file beside the test program.
-TEST_F(SettingsPanelTest, ShowsThePhotoOnlyWhenItCanBeRead) {
+TEST(SettingsPanel, ShowsThePhotoOnlyWhenItCanBeRead) {
+    const FileBesideProgram photo_file("moi.png");
+    const QString& path = photo_file.path();
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -295,18 +262,18 @@ TEST_F(SettingsPanelTest, ShowsThePhotoOnlyWhenItCanBeRead) {
     };
     const Case cases[] = {
         {"missing", [] {}, {0, 0}},
-        {"a text file", [] { write_file(photo_path(), "ceci n'est pas une photo\n"); }, {0, 0}},
-        {"a directory", [] { ASSERT_TRUE(QDir().mkpath(photo_path())); }, {0, 0}},
+        {"a text file", [&] { write_file(path, "ceci n'est pas une photo\n"); }, {0, 0}},
+        {"a directory", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, {0, 0}},
         {"1000 x 750",
-         [] { write_file(photo_path(), png_bytes(coordinates_image(1000, 750))); },
+         [&] { write_file(path, png_bytes(coordinates_image(1000, 750))); },
          {143, 108}},
         {"our photo",
-         [] { ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/moi.png", photo_path())); },
+         [&] { ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/moi.png", path)); },
          {140, 170}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        remove_photo();
+        photo_file.remove();
         c.make();
         const int windows = QApplication::topLevelWidgets().size();
         Orvanti window;
@@ -336,7 +303,8 @@ TEST_F(SettingsPanelTest, ShowsThePhotoOnlyWhenItCanBeRead) {
 
 // However wide the photo, it is shown whole in the window at its default size: the
 // text column beside it yields instead.
-TEST_F(SettingsPanelTest, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
+TEST(SettingsPanel, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
+    const FileBesideProgram photo_file("moi.png");
     struct Case {
         int file_width;
         int factor;
@@ -346,9 +314,8 @@ TEST_F(SettingsPanelTest, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
                           {419, 2, {210, 101}}, {420, 3, {140, 67}},  {1000, 7, {143, 29}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file_width);
-        remove_photo();
         const QImage full = coordinates_image(c.file_width, 201);
-        write_file(photo_path(), png_bytes(full));
+        write_file(photo_file.path(), png_bytes(full));
         Orvanti window;
         window.show();
         QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include "app/resources.h"
 
 namespace widget_test {
 
@@ -77,6 +82,46 @@ QColor darkest_pixel(QWidget* widget, const QRect& area) {
             if (image.pixelColor(x, y).lightness() < darkest.lightness())
                 darkest = image.pixelColor(x, y);
     return darkest;
+}
+
+FileBesideProgram::FileBesideProgram(const char* name)
+    : path_(resource_path(QString::fromLatin1(name))) {
+    remove();
+}
+
+FileBesideProgram::~FileBesideProgram() {
+    remove();
+}
+
+void FileBesideProgram::remove() const {
+    QFile::remove(path_);
+    QDir().rmdir(path_);
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray image_bytes(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray png_bytes(const QImage& image) {
+    return image_bytes(image, "PNG");
+}
+
+QImage coordinates_image(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x % 256, y % 256, (x / 256) * 16 + y / 256, 255));
+    return image;
 }
 
 }  // namespace widget_test

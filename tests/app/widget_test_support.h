@@ -1,9 +1,10 @@
 // Helpers for the widget tests: finding keys by their label, clicking them,
-// and reading the colours a widget is really painted with.
+// reading the colours a widget is really painted with, and files beside the program.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -64,5 +65,33 @@ QColor pixel(QWidget* widget, int x, int y);
 // The darkest pixel of `area` of the painted widget. Where glyphs cover whole pixels,
 // that is the text colour on a face lighter than the text.
 QColor darkest_pixel(QWidget* widget, const QRect& area);
+
+// A file the program looks for beside itself (resource_path(name)). It is gone when
+// this is made, after each remove() and when this goes: the next test finds no
+// leftover. Tests that share such a file run serially.
+class FileBesideProgram {
+public:
+    explicit FileBesideProgram(const char* name);
+    ~FileBesideProgram();
+    FileBesideProgram(const FileBesideProgram&) = delete;
+    FileBesideProgram& operator=(const FileBesideProgram&) = delete;
+
+    const QString& path() const { return path_; }
+    // Removes the file, or an empty directory of that name.
+    void remove() const;
+
+private:
+    QString path_;
+};
+
+// Writes `bytes` to `path`, failing the test when it cannot.
+void write_file(const QString& path, const QByteArray& bytes);
+
+// `image` saved in `format` ("PNG", "BMP", ...).
+QByteArray image_bytes(const QImage& image, const char* format);
+QByteArray png_bytes(const QImage& image);
+
+// An image whose every pixel tells where it lies, so a wrong pick shows.
+QImage coordinates_image(int width, int height);
 
 }  // namespace widget_test

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
+#include <functional>
+#include <iterator>
+#include <utility>
 
 #include "app/app_info.h"
 #include "app/orvanti.h"
 #include "app/palette.h"
-#include "app/resources.h"
 #include "graph/graph_canvas.h"
 #include "widget_test_support.h"
 
@@ -23,9 +25,6 @@ using widget_test::click_keys;
 using widget_test::darkest_pixel;
 using widget_test::display_of;
 using widget_test::pixel;
-
-const QStringList PANEL_KEYS = {"standard", "scientific", "graphing", "programmer", "date",
-                                "currency", "volume",     "length",   "settings"};
 
 // Pixels of a sidebar entry: it sits inside a 4 px / 1 px margin and has a 1 px border.
 QColor face_of_entry(QPushButton* entry) {
@@ -65,7 +64,7 @@ protected:
 
     // Checks the resting look of every entry but `current`, which has the current look.
     void expect_looks(const char* current) {
-        for (const QString& key : PANEL_KEYS) {
+        for (const auto& [key, panel] : window.panels()) {
             SCOPED_TRACE(key.toStdString());
             QPushButton* button = window.sidebar_button(key);
             if (key == QLatin1String(current)) {
@@ -94,11 +93,10 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
     EXPECT_EQ(window.shown_panel(), "standard");
 
     ASSERT_EQ(window.panels().size(), 9u);
-    for (int i = 0; i < PANEL_KEYS.size(); ++i) {
-        SCOPED_TRACE(PANEL_KEYS[i].toStdString());
-        EXPECT_EQ(window.panels()[i].first, PANEL_KEYS[i]);
-        EXPECT_EQ(window.panels()[i].second->parentWidget(), window.content);
-        EXPECT_EQ(window.panels()[i].second->isVisible(), i == 0);
+    for (const auto& [key, panel] : window.panels()) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(panel->parentWidget(), window.content);
+        EXPECT_EQ(panel->isVisible(), key == "standard");
     }
     EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(), 9);
     expect_looks("standard");
@@ -106,13 +104,20 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
 }
 
 TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
-    const char* texts[] = {"Standard",    "Scientifique",      "Graphique",
-                           "Programmeur", "Calcul de la date", "Devise",
-                           "Volume",      "Longueur",          "Parametres"};
+    // The one place that spells out the panels and their order.
+    const std::pair<const char*, const char*> entries[] = {
+        {"standard", "Standard"},      {"scientific", "Scientifique"}, {"graphing", "Graphique"},
+        {"programmer", "Programmeur"}, {"date", "Calcul de la date"},  {"currency", "Devise"},
+        {"volume", "Volume"},          {"length", "Longueur"},         {"settings", "Parametres"}};
+    ASSERT_EQ(window.panels().size(), std::size(entries));
     int previous_bottom = 0;
-    for (int i = 0; i < PANEL_KEYS.size(); ++i) {
-        QPushButton* button = window.sidebar_button(PANEL_KEYS[i]);
-        EXPECT_EQ(button->text(), texts[i]);
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        const auto [key, text] = entries[i];
+        SCOPED_TRACE(key);
+        ASSERT_EQ(window.panels()[i].first, key);  // before asking the sidebar for it
+        QPushButton* button = window.sidebar_button(key);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), text);
         EXPECT_GT(button->y(), previous_bottom);
         previous_bottom = button->geometry().bottom();
     }
@@ -132,7 +137,8 @@ TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
     const QList<QLabel*> headings = window.sidebar->findChildren<QLabel*>("sidebar_heading");
     ASSERT_EQ(headings.size(), 2);
     for (QLabel* heading : headings) rows.push_back({heading, 9, QFont::Bold});
-    for (const QString& key : PANEL_KEYS) rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
+    for (const auto& [key, panel] : window.panels())
+        rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget->property("text").toString().toStdString());
         EXPECT_EQ(row.widget->font().family(), "Tahoma");
@@ -181,7 +187,7 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
     window.resize(300, 200);
     EXPECT_EQ(window.size(), QSize(520, 480));
     window.resize(600, 500);
-    for (const QString& key : PANEL_KEYS) {
+    for (const auto& [key, panel] : window.panels()) {
         QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(window.size(), QSize(600, 500)) << key.toStdString();
@@ -189,11 +195,12 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
 }
 
 TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
-    for (const QString& key : PANEL_KEYS) {
+    for (const auto& [key, panel] : window.panels()) {
         SCOPED_TRACE(key.toStdString());
         QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
         EXPECT_EQ(window.shown_panel(), key);
-        for (const auto& [name, panel] : window.panels()) EXPECT_EQ(panel->isVisible(), name == key);
+        for (const auto& [name, other] : window.panels())
+            EXPECT_EQ(other->isVisible(), name == key);
         expect_looks(key.toLatin1().constData());
     }
 }
@@ -351,47 +358,26 @@ TEST_F(WindowTest, StartsWithTheFocusOnTheWindowSoSpacePressesNothing) {
 
 // --- Icon ----------------------------------------------------------------------------
 
-class WindowIconTest : public testing::Test {
-protected:
-    void TearDown() override { remove_icon(); }
-
-    static QString icon_path() { return resource_path("icone.ico"); }
-    static void remove_icon() {
-        QFile::remove(icon_path());
-        QDir().rmdir(icon_path());
-    }
-};
-
 // One test, not several: the cases share the file beside the test program.
-TEST_F(WindowIconTest, LoadedOnlyWhenPresentAndReadable) {
+TEST(WindowIcon, LoadedOnlyWhenPresentAndReadable) {
+    const widget_test::FileBesideProgram icon_file("icone.ico");
+    const QString& path = icon_file.path();
     struct Case {
         const char* name;
-        void (*make)();
+        std::function<void()> make;
         bool loaded;
     };
     const Case cases[] = {
         {"missing", [] {}, false},
-        {"not an icon",
-         [] {
-             QFile file(icon_path());
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write("this is no icon\n");
-         },
-         false},
-        {"empty file",
-         [] {
-             QFile file(icon_path());
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         },
-         false},
-        {"a directory", [] { ASSERT_TRUE(QDir().mkpath(icon_path())); }, false},
+        {"not an icon", [&] { widget_test::write_file(path, "this is no icon\n"); }, false},
+        {"empty file", [&] { widget_test::write_file(path, {}); }, false},
+        {"a directory", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, false},
         {"our icon",
-         [] { ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/icone.ico", icon_path())); },
-         true},
+         [&] { ASSERT_TRUE(QFile::copy(ORVANTI_SOURCE_DIR "/resources/icone.ico", path)); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        remove_icon();
+        icon_file.remove();
         c.make();
         Orvanti window;
         EXPECT_EQ(window.windowIcon().availableSizes().contains(QSize(32, 32)), c.loaded);

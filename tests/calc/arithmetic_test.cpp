@@ -65,8 +65,6 @@ TEST(Arithmetic, Signs) {
     EXPECT_TRUE(same_outcome(calc::negate(-0.0), Number(0.0)));
     EXPECT_TRUE(same_outcome(calc::negate(INF), Number(-INF)));
     EXPECT_TRUE(same_outcome(calc::negate(NaN), NaN));
-    EXPECT_TRUE(same_outcome(calc::unary_plus(-0.0), Number(-0.0)));
-    EXPECT_TRUE(same_outcome(calc::unary_plus(N(pow10(400))), N(pow10(400))));
 }
 
 // Two integers divide exactly and round once; converting each operand first

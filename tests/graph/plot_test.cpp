@@ -20,11 +20,14 @@ TEST(Plot, SamplesAreComputedAsTheCalculatorDoes) {
     EXPECT_EQ(graph::sample_x(200), 0.0);
     EXPECT_EQ(graph::sample_x(201), 0.05000000000000071);
     EXPECT_EQ(graph::sample_x(400), 10.0);
+    // Every sample: -10 plus i / 20, that quotient rounded once.
     const auto xs = graph::sample_xs();
     ASSERT_EQ(xs.size(), 401u);
     for (int i = 0; i <= 400; ++i) {
+        const double expected = -10.0 + i / 20.0;
+        EXPECT_EQ(graph::sample_x(i), expected) << i;
         ASSERT_TRUE(xs[i].is_double()) << i;
-        EXPECT_EQ(xs[i].real(), graph::sample_x(i)) << i;
+        EXPECT_EQ(xs[i].real(), expected) << i;
     }
 }
 

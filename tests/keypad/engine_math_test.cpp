@@ -47,23 +47,17 @@ TEST(FunctionKeys, Results) {
         {tangent, "90", "1.633123935319537e+16"},
         {tangent, "180", "-0.0"},
         {tangent, "270", "5443746451065123.0"},
-        // Logarithms take integers of any size.
-        {natural_log, "1", "0.0"},
+        // ln, log, sqrt and fact are calc's functions, whose values and domains
+        // functions_test covers: here a row wires each key, and the keypad's own
+        // rules follow, the empty value and the 10-place rounding.
         {natural_log, "e", "1.0"},
         {natural_log, "", FAILS},
-        {natural_log, "0", FAILS},
-        {natural_log, "-0.0", FAILS},
         {natural_log, "-1", FAILS},
         {natural_log, "10**400", "921.0340371976"},
         {decimal_log, "1000", "3.0"},
-        {decimal_log, "10**400", "400.0"},
-        {decimal_log, "0.0", FAILS},
-        {square_root, "4", "2.0"},
         {square_root, "2", "1.4142135624"},
         {square_root, "", "0.0"},
         {square_root, "-0.0", "-0.0"},
-        {square_root, "-1", FAILS},
-        {square_root, "10**400", FAILS},
         // Squares: exact for integers; a finite double may not overflow.
         {square, "3", "9"},
         {square, "2.5", "6.25"},
@@ -79,18 +73,8 @@ TEST(FunctionKeys, Results) {
         {reciprocal, "-0.0", FAILS},
         {reciprocal, "10**400", "0.0"},
         {reciprocal, "1e-320", "inf"},
-        // Factorials of the value truncated toward zero, exact, up to 1558.
         {factorial, "5", "120"},
-        {factorial, "5.7", "120"},
-        {factorial, "-0.5", "1"},
-        {factorial, "-0.9", "1"},
         {factorial, "", "1"},
-        {factorial, "0", "1"},
-        {factorial, "20", "2432902008176640000"},
-        {factorial, "-1", FAILS},
-        {factorial, "1559", FAILS},
-        {factorial, "10**400", FAILS},
-        {factorial, "1e308*10", FAILS},
     };
     for (const FunctionCase& c : cases) {
         SCOPED_TRACE(testing::Message()

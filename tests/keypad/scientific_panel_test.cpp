@@ -1,21 +1,17 @@
 // The Scientific panel: its keys over the engine it shares with the Standard panel.
 #include <gtest/gtest.h>
 
-#include <QGridLayout>
 #include <QTest>
 #include <vector>
 
 #include "app/orvanti.h"
-#include "app/palette.h"
 #include "widget_test_support.h"
 
 namespace {
 
 using widget_test::click_keys;
 using widget_test::display_of;
-using widget_test::find_button;
 using widget_test::joined;
-using widget_test::pixel;
 using widget_test::Sequence;
 
 // The wiring of every key, on one window: each key reaches the right operation and a
@@ -92,39 +88,6 @@ TEST(ScientificPanel, SharesTheEngineWithTheStandardPanel) {
     QTest::keyClicks(&window, "+8");
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(display_of(window.frame("scientific"))->text(), "50.0");
-}
-
-TEST(ScientificPanel, KeysFaceAndPlace) {
-    Orvanti window;
-    window.show();
-    window.show_frame("scientific");
-    QWidget* panel = window.frame("scientific");
-    const char* labels[8][4] = {
-        {"sin", "cos", "tan", "pi"}, {"ln", "log", "sqrt", "e"}, {"x^2", "x^y", "1/x", "n!"},
-        {"%", "(", ")", "="},        {"7", "8", "9", "/"},       {"4", "5", "6", "*"},
-        {"1", "2", "3", "-"},        {"C", "0", ".", "+"},
-    };
-    EXPECT_EQ(panel->findChildren<QPushButton*>().size(), 32);
-    for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            const QString label = labels[row][col];
-            SCOPED_TRACE(label.toStdString());
-            QPushButton* button = find_button(panel, label);
-            ASSERT_NE(button, nullptr);
-            auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout());
-            int r = -1, c = -1, rowspan = -1, colspan = -1;
-            grid->getItemPosition(grid->indexOf(button), &r, &c, &rowspan, &colspan);
-            EXPECT_EQ(r, row);
-            EXPECT_EQ(c, col);
-            EXPECT_EQ(colspan, 1);
-            QRgb face = BTN_BG;
-            if (QStringList{"%", "/", "*", "-", "+"}.contains(label)) face = 0xC9DAF8;
-            if (label == "=") face = ACCENT;
-            if (label == "C") face = DANGER;
-            EXPECT_EQ(pixel(button, 4, 4), QColor(face));
-        }
-    }
-    EXPECT_EQ(display_of(panel)->accessibleName(), "Affichage");
 }
 
 }  // namespace

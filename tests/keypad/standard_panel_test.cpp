@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/orvanti.h"
@@ -171,46 +172,72 @@ TEST_F(StandardPanelTest, LetterTypedIntoTheFieldStaysThereAndNeverReachesTheExp
     EXPECT_EQ(display()->text(), "12");
 }
 
+// Both keypads, key by key: place in the grid, face, and the looks every key shares.
 TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
     struct Key {
         const char* label;
         int row, col, colspan;
-        QRgb face;
+        QColor face;
     };
-    const Key keys[] = {
-        {"MC", 0, 0, 1, 0xD4D0C8}, {"MR", 0, 1, 1, 0xD4D0C8}, {"M+", 0, 2, 1, 0xD4D0C8},
-        {"M-", 0, 3, 1, 0xD4D0C8}, {"C", 1, 0, 1, DANGER},    {"(", 1, 1, 1, 0xC9DAF8},
-        {")", 1, 2, 1, 0xC9DAF8},  {"%", 1, 3, 1, 0xC9DAF8},  {"7", 2, 0, 1, BTN_BG},
-        {"8", 2, 1, 1, BTN_BG},    {"9", 2, 2, 1, BTN_BG},    {"/", 2, 3, 1, 0xC9DAF8},
-        {"4", 3, 0, 1, BTN_BG},    {"5", 3, 1, 1, BTN_BG},    {"6", 3, 2, 1, BTN_BG},
-        {"*", 3, 3, 1, 0xC9DAF8},  {"1", 4, 0, 1, BTN_BG},    {"2", 4, 1, 1, BTN_BG},
-        {"3", 4, 2, 1, BTN_BG},    {"-", 4, 3, 1, 0xC9DAF8},  {"+/-", 5, 0, 1, BTN_BG},
-        {"0", 5, 1, 1, BTN_BG},    {".", 5, 2, 1, BTN_BG},    {"+", 5, 3, 1, 0xC9DAF8},
-        {"⌫", 6, 0, 3, DANGER},    {"=", 6, 3, 1, ACCENT},
+    const QColor memory("#D4D0C8"), op("#C9DAF8");
+    const std::pair<const char*, std::vector<Key>> keypads[] = {
+        {"standard",
+         {
+             {"MC", 0, 0, 1, memory}, {"MR", 0, 1, 1, memory}, {"M+", 0, 2, 1, memory},
+             {"M-", 0, 3, 1, memory}, {"C", 1, 0, 1, DANGER},  {"(", 1, 1, 1, op},
+             {")", 1, 2, 1, op},      {"%", 1, 3, 1, op},      {"7", 2, 0, 1, BTN_BG},
+             {"8", 2, 1, 1, BTN_BG},  {"9", 2, 2, 1, BTN_BG},  {"/", 2, 3, 1, op},
+             {"4", 3, 0, 1, BTN_BG},  {"5", 3, 1, 1, BTN_BG},  {"6", 3, 2, 1, BTN_BG},
+             {"*", 3, 3, 1, op},      {"1", 4, 0, 1, BTN_BG},  {"2", 4, 1, 1, BTN_BG},
+             {"3", 4, 2, 1, BTN_BG},  {"-", 4, 3, 1, op},      {"+/-", 5, 0, 1, BTN_BG},
+             {"0", 5, 1, 1, BTN_BG},  {".", 5, 2, 1, BTN_BG},  {"+", 5, 3, 1, op},
+             {"⌫", 6, 0, 3, DANGER},  {"=", 6, 3, 1, ACCENT},
+         }},
+        {"scientific",
+         {
+             {"sin", 0, 0, 1, BTN_BG},  {"cos", 0, 1, 1, BTN_BG}, {"tan", 0, 2, 1, BTN_BG},
+             {"pi", 0, 3, 1, BTN_BG},   {"ln", 1, 0, 1, BTN_BG},  {"log", 1, 1, 1, BTN_BG},
+             {"sqrt", 1, 2, 1, BTN_BG}, {"e", 1, 3, 1, BTN_BG},   {"x^2", 2, 0, 1, BTN_BG},
+             {"x^y", 2, 1, 1, BTN_BG},  {"1/x", 2, 2, 1, BTN_BG}, {"n!", 2, 3, 1, BTN_BG},
+             {"%", 3, 0, 1, op},        {"(", 3, 1, 1, BTN_BG},   {")", 3, 2, 1, BTN_BG},
+             {"=", 3, 3, 1, ACCENT},    {"7", 4, 0, 1, BTN_BG},   {"8", 4, 1, 1, BTN_BG},
+             {"9", 4, 2, 1, BTN_BG},    {"/", 4, 3, 1, op},       {"4", 5, 0, 1, BTN_BG},
+             {"5", 5, 1, 1, BTN_BG},    {"6", 5, 2, 1, BTN_BG},   {"*", 5, 3, 1, op},
+             {"1", 6, 0, 1, BTN_BG},    {"2", 6, 1, 1, BTN_BG},   {"3", 6, 2, 1, BTN_BG},
+             {"-", 6, 3, 1, op},        {"C", 7, 0, 1, DANGER},   {"0", 7, 1, 1, BTN_BG},
+             {".", 7, 2, 1, BTN_BG},    {"+", 7, 3, 1, op},
+         }},
     };
-    EXPECT_EQ(panel()->findChildren<QPushButton*>().size(), 26);
-    for (const Key& key : keys) {
-        SCOPED_TRACE(key.label);
-        QPushButton* button = find_button(panel(), QString::fromUtf8(key.label));
-        ASSERT_NE(button, nullptr);
-        auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout());
-        ASSERT_NE(grid, nullptr);
-        int row = -1, col = -1, rowspan = -1, colspan = -1;
-        grid->getItemPosition(grid->indexOf(button), &row, &col, &rowspan, &colspan);
-        EXPECT_EQ(row, key.row);
-        EXPECT_EQ(col, key.col);
-        EXPECT_EQ(colspan, key.colspan);
-        EXPECT_EQ(pixel(button, 4, 4), QColor(key.face));
-        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(FG));
-        // Raised, 2 px: light outer top-left edge, dark outer bottom-right edge.
-        EXPECT_GT(pixel(button, 0, 0).lightness(), pixel(button, -1, -1).lightness());
-        // At least 5 characters by 2 lines of its own font.
-        const QFontMetrics metrics(button->font());
-        EXPECT_GE(button->width(), 5 * metrics.horizontalAdvance('0'));
-        EXPECT_GE(button->height(), 2 * metrics.lineSpacing());
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(key.label));
+    for (const auto& [keypad, keys] : keypads) {
+        SCOPED_TRACE(keypad);
+        QFrame* panel = show(keypad);
+        // The pointer may still rest where an earlier test left it: off the keys.
+        QTest::mouseMove(panel, QPoint(0, 0));
+        EXPECT_EQ(panel->findChildren<QPushButton*>().size(), qsizetype(keys.size()));
+        for (const Key& key : keys) {
+            SCOPED_TRACE(key.label);
+            QPushButton* button = find_button(panel, QString::fromUtf8(key.label));
+            ASSERT_NE(button, nullptr);
+            auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout());
+            ASSERT_NE(grid, nullptr);
+            int row = -1, col = -1, rowspan = -1, colspan = -1;
+            grid->getItemPosition(grid->indexOf(button), &row, &col, &rowspan, &colspan);
+            EXPECT_EQ(row, key.row);
+            EXPECT_EQ(col, key.col);
+            EXPECT_EQ(colspan, key.colspan);
+            EXPECT_EQ(pixel(button, 4, 4), key.face);
+            EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(FG));
+            // Raised, 2 px: light outer top-left edge, dark outer bottom-right edge.
+            EXPECT_GT(pixel(button, 0, 0).lightness(), pixel(button, -1, -1).lightness());
+            // At least 5 characters by 2 lines of its own font.
+            const QFontMetrics metrics(button->font());
+            EXPECT_GE(button->width(), 5 * metrics.horizontalAdvance('0'));
+            EXPECT_GE(button->height(), 2 * metrics.lineSpacing());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(key.label));
+        }
+        EXPECT_EQ(display_of(panel)->accessibleName(), "Affichage");
     }
 }
 

@@ -51,10 +51,6 @@ constexpr int EQUALS_EVERY = 250;
 
 const QString ERREUR = QStringLiteral("Erreur");
 
-const QString PANEL_KEYS[] = {panel::STANDARD,   panel::SCIENTIFIC, panel::GRAPHING,
-                              panel::PROGRAMMER, panel::DATE,       panel::CURRENCY,
-                              panel::VOLUME,     panel::LENGTH,     panel::SETTINGS};
-
 std::uint32_t env_number(const char* name, std::uint32_t fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? static_cast<std::uint32_t>(std::stoul(text))
@@ -283,7 +279,7 @@ private:
         if (roll < 4) {
             // The keypads half of the time: most keys are meant for them.
             if (chance(50)) return switch_panel(chance(60) ? panel::STANDARD : panel::SCIENTIFIC);
-            return switch_panel(PANEL_KEYS[pick(std::size(PANEL_KEYS))]);
+            return switch_panel(panels_[pick(panels_.size())].key);
         }
         if (roll < 5) return resize_window();
         if (roll < 8) return move_pointer();
@@ -340,7 +336,7 @@ private:
     bool move_pointer() {
         QList<QWidget*> targets;
         for (QPushButton* b : shown().buttons) targets.push_back(b);
-        for (const QString& key : PANEL_KEYS) targets.push_back(window_.sidebar_button(key));
+        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_button(w.key));
         QWidget* target = targets[pick(targets.size())];
         note(QStringLiteral("pointer over %1")
                  .arg(target->objectName().isEmpty() ? qobject_cast<QPushButton*>(target)->text()

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "text/conversion.h"
 #include "text/units.h"
@@ -41,6 +43,15 @@ struct AmountCase {
     std::optional<double> value;
 };
 
+// Reads each text and checks the value it gives, or that it gives none.
+void expect_amounts(std::span<const AmountCase> cases) {
+    for (const AmountCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        expect_same(read_amount(text), c.value);
+    }
+}
+
 TEST(ReadAmount, AcceptsTheNumberForms) {
     const AmountCase cases[] = {
         {u"1", 1.0},        {u"1,5", 1.5},     {u"1,000", 1.0},  // one, not one thousand
@@ -49,11 +60,7 @@ TEST(ReadAmount, AcceptsTheNumberForms) {
         {u"1,5e3", 1500.0}, {u"2E-2", 0.02},   {u"1e+2", 100.0},   {u"1e1_0", 1e10},
         {u"007", 7.0},      {u"1e308", 1e308},
     };
-    for (const AmountCase& c : cases) {
-        const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(text.toStdString());
-        expect_same(read_amount(text), c.value);
-    }
+    expect_amounts(cases);
 }
 
 TEST(ReadAmount, WhiteSpaceAroundOnly) {
@@ -70,11 +77,7 @@ TEST(ReadAmount, WhiteSpaceAroundOnly) {
         {u"\u001C1", std::nullopt},  // nor are the separators
         {u"   ", std::nullopt},
     };
-    for (const AmountCase& c : cases) {
-        const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(text.toStdString());
-        expect_same(read_amount(text), c.value);
-    }
+    expect_amounts(cases);
 }
 
 TEST(ReadAmount, DigitsOfAnyScript) {
@@ -90,11 +93,7 @@ TEST(ReadAmount, DigitsOfAnyScript) {
         {u"\u22121", std::nullopt},         // nor the minus sign
         {u"1\xD800", std::nullopt},         // lone surrogate
     };
-    for (const AmountCase& c : cases) {
-        const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(text.toStdString());
-        expect_same(read_amount(text), c.value);
-    }
+    expect_amounts(cases);
 }
 
 TEST(ReadAmount, WordsInAnyCase) {
@@ -114,11 +113,7 @@ TEST(ReadAmount, WordsInAnyCase) {
         {u"in f", std::nullopt},
         {u"\uFF49nf", std::nullopt},
     };
-    for (const AmountCase& c : cases) {
-        const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(text.toStdString());
-        expect_same(read_amount(text), c.value);
-    }
+    expect_amounts(cases);
 }
 
 TEST(ReadAmount, RejectsEverythingElse) {
@@ -128,11 +123,9 @@ TEST(ReadAmount, RejectsEverythingElse) {
         u"+-1",  u"--1",  u"+",    u"-",    u"1__0",  u"_1",    u"1_",      u"1_.5",
         u"1._5", u"1e_5", u"1e5_", u"1,5_", u"1$",    u"0b101", u"1/2",     u"٫5",
     };
-    for (const char16_t* raw : texts) {
-        const QString text = QString::fromUtf16(raw);
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(read_amount(text), std::nullopt);
-    }
+    std::vector<AmountCase> cases;
+    for (const char16_t* text : texts) cases.push_back({text, std::nullopt});
+    expect_amounts(cases);
 }
 
 TEST(ReadAmount, RoundsCorrectlyToTheLimitsOfTheDoubles) {
@@ -156,11 +149,7 @@ TEST(ReadAmount, RoundsCorrectlyToTheLimitsOfTheDoubles) {
         {u"-0", -0.0},
         {u"-0,0e-5", -0.0},
     };
-    for (const AmountCase& c : cases) {
-        const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(text.toStdString());
-        expect_same(read_amount(text), c.value);
-    }
+    expect_amounts(cases);
     expect_same(read_amount(QString::fromLatin1(tie)), 1.0);
     expect_same(read_amount(QString::fromLatin1(beyond)), std::nextafter(1.0, 2.0));
     expect_same(read_amount(QString::fromLatin1(under_tie)), 1.0);
