@@ -399,12 +399,9 @@ private:
             case Node::Type::signs: {
                 calc::Number operand = value(node.children[0]);
                 for (auto sign = node.signs.rbegin(); sign != node.signs.rend(); ++sign) {
-                    if (*sign == Kind::plus) {
-                        operand = calc::unary_plus(operand);
-                    } else {
-                        charge(calc::cost::integer(operand));
-                        operand = calc::negate(operand);
-                    }
+                    if (*sign == Kind::plus) continue;  // "+" leaves any number as it is
+                    charge(calc::cost::integer(operand));
+                    operand = calc::negate(operand);
                 }
                 return operand;
             }
