@@ -25,7 +25,9 @@ namespace keypad {
 enum class Function;
 }
 class GraphCanvas;
+class QBoxLayout;
 class QFrame;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -149,10 +151,13 @@ private:
     SidebarHover* sidebar_hover_ = nullptr;
 
     // ---- Keypads (src/keypad/) -------------------------------------------------
-    QLineEdit* _build_display(QWidget* parent);
-    QPushButton* _make_button(QWidget* parent, const QString& text, std::function<void()> command,
+    // The display field, at the end of `column`, the layout of `parent`.
+    QLineEdit* _build_display(QWidget* parent, QBoxLayout* column);
+    // The keypad under the display, taking the rest of `column`; returns its grid.
+    QGridLayout* _make_keypad(QWidget* panel, QBoxLayout* column);
+    // A key in the cell (row, col) of `keys`, colspan columns wide.
+    QPushButton* _make_button(QGridLayout* keys, const QString& text, std::function<void()> command,
                               int row, int col, int colspan = 1, QRgb bg = BTN_BG);
-    QFrame* _make_keypad(QWidget* panel);
     // A display over the keys of `keys` (src/keypad/key_table.h): a whole keypad panel.
     QFrame* _build_keypad_frame(std::span<const KeyDef> keys);
     std::function<void()> _key_command(const KeyDef& key);

@@ -15,7 +15,7 @@
 #include "keypad/key_button.h"
 #include "keypad/key_table.h"
 
-QLineEdit* Orvanti::_build_display(QWidget* parent) {
+QLineEdit* Orvanti::_build_display(QWidget* parent, QBoxLayout* column) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QStringLiteral("display"));
     field->setAccessibleName(QStringLiteral("Affichage"));
@@ -23,27 +23,25 @@ QLineEdit* Orvanti::_build_display(QWidget* parent) {
     field->setAlignment(Qt::AlignRight);
     field->setTextMargins(0, 8, 0, 8);
     display_var.bind(field, DISPLAY_MAX_LENGTH);
-    parent->layout()->addWidget(field);
+    column->addWidget(field);
     return field;
 }
 
-QFrame* Orvanti::_make_keypad(QWidget* panel) {
+QGridLayout* Orvanti::_make_keypad(QWidget* panel, QBoxLayout* column) {
     auto* keypad = new QFrame(panel);
     keypad->setObjectName(QStringLiteral("keypad"));
     auto* grid = new QGridLayout(keypad);
     // Each key keeps 2 px free on every side.
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(4);
-    auto* column = qobject_cast<QBoxLayout*>(panel->layout());
-    Q_ASSERT_X(column != nullptr, "_make_keypad", "the panel must be laid out in a column");
     column->addWidget(keypad, 1);
-    return keypad;
+    return grid;
 }
 
-QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
+QPushButton* Orvanti::_make_button(QGridLayout* keys, const QString& text,
                                    std::function<void()> command, int row, int col, int colspan,
                                    QRgb bg) {
-    auto* key = new KeyButton(text, parent);
+    auto* key = new KeyButton(text, keys->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* description = key_description(text.toStdString()))
         key->setAccessibleDescription(QString::fromUtf8(description));
@@ -53,9 +51,7 @@ QPushButton* Orvanti::_make_button(QWidget* parent, const QString& text,
     key->setFocusPolicy(Qt::TabFocus);
     key->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(key, &QPushButton::clicked, this, std::move(command));
-    auto* grid = qobject_cast<QGridLayout*>(parent->layout());
-    Q_ASSERT_X(grid != nullptr, "_make_button", "keys are laid out on a grid");
-    grid->addWidget(key, row, col, 1, colspan);
+    keys->addWidget(key, row, col, 1, colspan);
     return key;
 }
 
@@ -93,8 +89,8 @@ QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);  // below the display
-    _build_display(panel);
-    QFrame* keypad = _make_keypad(panel);
+    _build_display(panel, column);
+    QGridLayout* grid = _make_keypad(panel, column);
 
     int row = -1;
     int col = 0;
@@ -104,14 +100,13 @@ QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
             row = key.row;
             col = 0;
         }
-        _make_button(keypad, QString::fromUtf8(key.label), _key_command(key), row, col, key.colspan,
+        _make_button(grid, QString::fromUtf8(key.label), _key_command(key), row, col, key.colspan,
                      key.face);
         col += key.colspan;
         columns = std::max(columns, col);
     }
 
     // Equal columns, as many as the widest row needs.
-    auto* grid = qobject_cast<QGridLayout*>(keypad->layout());
     for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
     return panel;
