@@ -66,22 +66,16 @@ void SidebarHover::watch(SidebarEntry* entry) {
 }
 
 bool SidebarHover::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // Paints and every other event pass straight on, also those of an entry being destroyed.
+    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::MouseMove) return false;
     const auto found = std::find(entries_.begin(), entries_.end(), watched);
     if (found == entries_.end()) return false;
     SidebarEntry* entry = *found;
-    bool over = false;
-    switch (event->type()) {
-        case QEvent::Enter:
-            over = true;
-            break;
-        case QEvent::Leave:
-            break;
-        case QEvent::MouseMove:
-            over = entry->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-            break;
-        default:
-            return false;  // also the events of an entry being destroyed
-    }
+    const bool over =
+        type == QEvent::Enter ||
+        (type == QEvent::MouseMove &&
+         entry->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()));
     if (entry->panel_key() != window_->shown_panel())
         entry->set_look(over ? SidebarEntry::Look::hover : SidebarEntry::Look::rest);
     return false;

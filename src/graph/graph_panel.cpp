@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr QRgb AXIS_COLOUR = 0xD4D0C8;
-constexpr QRgb CURVE_COLOUR = 0x0A6E0A;
+constexpr QRgb AXIS_COLOUR = BG_SIDEBAR;  // the grey of the sidebar and the memory keys
+constexpr QRgb CURVE_COLOUR = RESULT_FG;
 constexpr double CURVE_WIDTH = 2;
 constexpr char INVALID_TEXT[] = "Expression invalide";
 
