@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "app/entry_bounds.h"
+#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <string>
 
-#include "app/entry_bounds.h"
+#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
 #include "graph/graph_canvas.h"
 #include "graph/plot.h"

@@ -1,23 +1,20 @@
-// The about panel, behind the "Parametres" entry: name, attribution, an optional
-// photo and the list of modes. Built once; nothing in it ever changes.
+#include "about/about_panel.h"
+
 #include <QBoxLayout>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <utility>
 
-#include "about/about_panel.h"
 #include "about/about_photo.h"
-#include "app/app_info.h"
-#include "app/fonts.h"
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/resources.h"
-#include "app/style.h"
+#include "ui/app_info.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
 namespace {
-
 
 QLabel* make_text(QWidget* parent, const char* name, const QString& text, int points, bool bold,
                   QRgb colour) {
@@ -35,22 +32,28 @@ QLabel* make_text(QWidget* parent, const char* name, const QString& text, int po
 
 }  // namespace
 
-void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
-    auto* rows = new QVBoxLayout(panel);
+AboutPanel* AboutPanel::_build_settings_frame(const QString& photo_file, QWidget* parent) {
+    // Read once, here: the full-size image is dropped as soon as it is scaled.
+    return new AboutPanel(QPixmap::fromImage(load_about_photo(photo_file)), parent);
+}
+
+AboutPanel::AboutPanel(QPixmap photo, QWidget* parent)
+    : Panel(parent), about_photo(std::move(photo)) {
+    auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
 
-    auto* top = new QFrame(panel);
+    auto* top = new QFrame(this);
     top->setObjectName(QStringLiteral("about_top"));
     auto* across = new QHBoxLayout(top);
     across->setContentsMargins(0, 0, 0, 0);
     across->setSpacing(0);
     rows->addWidget(top);
 
-    if (!photo.isNull()) {
-        auto* picture = new QLabel(top);
+    if (!about_photo.isNull()) {
+        auto* picture = photo_label = new QLabel(top);
         picture->setObjectName(QStringLiteral("about_photo"));
-        picture->setPixmap(photo);
+        picture->setPixmap(about_photo);
         // A 2 px groove: Qt draws a sunken box one pixel wide as a groove.
         picture->setFrameStyle(QFrame::Box | QFrame::Sunken);
         picture->setLineWidth(1);
@@ -67,10 +70,12 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true, FG));
+    name_label = make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true, FG);
+    lines->addWidget(name_label);
     lines->addSpacing(4);
-    lines->addWidget(make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
-                               false, COPYRIGHT_FG));
+    copyright_label = make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
+                                false, COPYRIGHT_FG);
+    lines->addWidget(copyright_label);
     // The photo keeps its full size: when the row is too narrow for both, the text
     // column yields and is cut at the window's edge, like any too-long text.
     column->setMinimumWidth(1);
@@ -78,19 +83,11 @@ void lay_out_about_panel(QFrame* panel, const QPixmap& photo) {
     across->addStretch(1);
 
     rows->addSpacing(16);
-    QLabel* modes =
-        make_text(panel, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG);
+    QLabel* modes = modes_label =
+        make_text(this, "about_modes", QString::fromUtf8(ABOUT_MODES_TEXT), 10, false, FG);
     // The first line is wider than the content area of a window at its usual size:
     // wrapped, it stays readable instead of being cut off.
     modes->setWordWrap(true);
     rows->addWidget(modes);
     rows->addStretch(1);
-}
-
-QFrame* Orvanti::_build_settings_frame() {
-    // Read once, here: the full-size image is dropped as soon as it is scaled.
-    about_photo = QPixmap::fromImage(load_about_photo(resource_path(QStringLiteral("moi.png"))));
-    QFrame* panel = _make_panel();
-    lay_out_about_panel(panel, about_photo);
-    return panel;
 }

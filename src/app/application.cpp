@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/fonts.h"
-#include "app/style.h"
+#include "ui/fonts.h"
+#include "ui/style.h"
 #include "app/translations.h"
 
 namespace {

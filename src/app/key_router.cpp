@@ -5,9 +5,13 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/orvanti.h"
+KeyRouter::KeyRouter(QWidget* window) : QObject(window), window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-KeyRouter::KeyRouter(Orvanti* window) : QObject(window), window_(window) {}
+KeyRouter::~KeyRouter() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || routing_ || !watched->isWidgetType()) return false;
@@ -16,7 +20,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     routing_ = true;
     QCoreApplication::sendEvent(watched, key);  // the widget's own handling first
     routing_ = false;
-    window_->_on_key(*key);
+    emit key_pressed(*key);
     key->accept();  // delivered; stops Qt propagating it to the parents a second time
     return true;
 }

@@ -3,18 +3,26 @@
 
 #include <QObject>
 
-class Orvanti;
+class QKeyEvent;
+class QWidget;
 
-// Hands every key press of the window to Orvanti::_on_key, once, after the
-// focused widget (and the parents it propagated to) have handled it.
+// Says once of every key press in `window`, after the focused widget (and the
+// parents it propagated to) have handled it.
 class KeyRouter : public QObject {
+    Q_OBJECT
+
 public:
-    explicit KeyRouter(Orvanti* window);
+    // Watches the whole application for key presses in `window`; it is its parent.
+    explicit KeyRouter(QWidget* window);
+    ~KeyRouter() override;
+
+signals:
+    void key_pressed(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Orvanti* window_;
+    QWidget* window_;
     bool routing_ = false;
 };

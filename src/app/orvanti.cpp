@@ -1,47 +1,95 @@
 #include "app/orvanti.h"
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
+#include <optional>
 
-#include "app/app_info.h"
-#include "app/fonts.h"
+#include "about/about_panel.h"
 #include "app/key_router.h"
-#include "app/palette.h"
 #include "app/resources.h"
 #include "app/sidebar.h"
-#include "app/style.h"
+#include "convert/currency_panel.h"
+#include "convert/unit_panel.h"
+#include "graph/graph_panel.h"
+#include "keypad/keypad_panel.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
+#include "ui/panel.h"
+#include "ui/app_info.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
 // One row per panel, in panel order: it drives the sidebar, the building and the registry.
 struct Orvanti::PanelDef {
     enum class Section { calculator, converter, bottom };
-    QLatin1String key;
+    PanelKey key;
     const char* label;
     Section section;
-    QFrame* (Orvanti::*build)();
+    // Builds the panel inside `window.content` and registers it.
+    Panel* (*build)(Orvanti& window);
 };
+
+template <PanelKey key, typename P>
+Panel* Orvanti::_register(P* built) {
+    std::get<index_of(key)>(typed_panels) = built;  // a panel of the wrong type does not compile
+    return built;
+}
 
 std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
     using enum PanelDef::Section;
+    using enum PanelKey;
     static constexpr PanelDef PANELS[] = {
-        {panel::STANDARD, "Standard", calculator, &Orvanti::_build_standard_frame},
-        {panel::SCIENTIFIC, "Scientifique", calculator, &Orvanti::_build_scientific_frame},
-        {panel::GRAPHING, "Graphique", calculator, &Orvanti::_build_graphing_frame},
-        {panel::PROGRAMMER, "Programmeur", calculator, &Orvanti::_build_programmer_frame},
-        {panel::DATE, "Calcul de la date", calculator, &Orvanti::_build_date_frame},
-        {panel::CURRENCY, "Devise", converter, &Orvanti::_build_currency_frame},
-        {panel::VOLUME, "Volume", converter, &Orvanti::_build_volume_frame},
-        {panel::LENGTH, "Longueur", converter, &Orvanti::_build_length_frame},
-        {panel::SETTINGS, "Parametres", bottom, &Orvanti::_build_settings_frame},
+        {standard, "Standard", calculator,
+         [](Orvanti& w) {
+             return w._register<standard>(
+                 KeypadPanel::_build_standard_frame(w.engine_, w.content));
+         }},
+        {scientific, "Scientifique", calculator,
+         [](Orvanti& w) {
+             return w._register<scientific>(
+                 KeypadPanel::_build_scientific_frame(w.engine_, w.content));
+         }},
+        {graphing, "Graphique", calculator,
+         [](Orvanti& w) {
+             return w._register<graphing>(GraphPanel::_build_graphing_frame(w.content));
+         }},
+        {programmer, "Programmeur", calculator,
+         [](Orvanti& w) {
+             return w._register<programmer>(
+                 ProgrammerPanel::_build_programmer_frame(w.content));
+         }},
+        {date, "Calcul de la date", calculator,
+         [](Orvanti& w) { return w._register<date>(DatePanel::_build_date_frame(w.content)); }},
+        {currency, "Devise", converter,
+         [](Orvanti& w) {
+             return w._register<currency>(CurrencyPanel::_build_currency_frame(w.content));
+         }},
+        {volume, "Volume", converter,
+         [](Orvanti& w) {
+             return w._register<volume>(UnitPanel::_build_volume_frame(w.content));
+         }},
+        {length, "Longueur", converter,
+         [](Orvanti& w) {
+             return w._register<length>(UnitPanel::_build_length_frame(w.content));
+         }},
+        {settings, "Parametres", bottom,
+         [](Orvanti& w) {
+             return w._register<settings>(AboutPanel::_build_settings_frame(
+                 resource_path(QStringLiteral("moi.png")), w.content));
+         }},
     };
+    static_assert(std::size(PANELS) == PANEL_COUNT);
+    static_assert(std::tuple_size_v<decltype(typed_panels)> == PANEL_COUNT);
+    static_assert([] {
+        for (std::size_t i = 0; i < PANEL_COUNT; ++i)
+            if (PANELS[i].key != ALL_PANELS[i]) return false;
+        return true;
+    }(), "the table lists the panels in panel order");
     return PANELS;
 }
 
@@ -60,14 +108,13 @@ Orvanti::Orvanti() {
         if (!icon.availableSizes().isEmpty()) setWindowIcon(icon);
     }
 
-    // The engine's state (expression, memory_value, display_var) is set by the
-    // member initialisers, before any panel binds to it.
     _build_layout();
     _build_all_frames();
-    show_frame(panel::STANDARD);
+    show_frame(PanelKey::standard);
 
     key_router_ = new KeyRouter(this);
-    qApp->installEventFilter(key_router_);
+    connect(key_router_, &KeyRouter::key_pressed, this,
+            [this](const QKeyEvent& event) { frame(current_frame)->key_pressed(event); });
 
     // Start with the focus on the window itself rather than on the first
     // sidebar entry, where Space would press "Standard".
@@ -76,21 +123,9 @@ Orvanti::Orvanti() {
 }
 
 Orvanti::~Orvanti() {
-    // Qt would drop the filter when the router dies, but only after our widgets are gone.
-    qApp->removeEventFilter(key_router_);
-}
-
-QFrame* Orvanti::frame(const QString& key) const {
-    for (const auto& [name, panel] : frames)
-        if (name == key) return panel;
-    Q_ASSERT_X(false, "Orvanti::frame", "unknown panel key");
-    return nullptr;
-}
-
-QPushButton* Orvanti::sidebar_button(const QString& key) const {
-    const auto found = sidebar_buttons.find(key);
-    Q_ASSERT_X(found != sidebar_buttons.end(), "Orvanti::sidebar_button", "unknown panel key");
-    return found != sidebar_buttons.end() ? found->second : nullptr;
+    // Qt would delete the router with the window's other children, after panels
+    // that a key press could still reach; it goes first.
+    delete key_router_;
 }
 
 void Orvanti::_build_layout() {
@@ -150,44 +185,34 @@ void Orvanti::_sidebar_section(const QString& title) {
     sidebar->layout()->addWidget(heading);
 }
 
-void Orvanti::_sidebar_item(const QString& key, const QString& label) {
+void Orvanti::_sidebar_item(PanelKey key, const QString& label) {
     auto* entry = new SidebarEntry(key, label, sidebar);
     entry->setObjectName(QStringLiteral("sidebar_item"));
     entry->setFont(main_font(9));
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);
-    if (sidebar_hover_ == nullptr) sidebar_hover_ = new SidebarHover(this);
-    sidebar_hover_->watch(entry);
-    connect(entry, &QPushButton::clicked, this, [this, key] { show_frame(key); });
+    connect(entry, &SidebarEntry::chosen, this, &Orvanti::show_frame);
     sidebar->layout()->addWidget(entry);
-    sidebar_buttons[key] = entry;
+    sidebar_buttons[index_of(key)] = entry;
 }
 
 void Orvanti::_build_all_frames() {
-    for (const PanelDef& def : panel_table()) frames.emplace_back(def.key, (this->*def.build)());
+    for (const PanelDef& def : panel_table()) frames[index_of(def.key)] = def.build(*this);
 }
 
-QFrame* Orvanti::_make_panel() {
-    auto* panel = new QFrame(content);
-    panel->setObjectName(QStringLiteral("panel"));
-    panel->hide();
-    return panel;
-}
-
-void Orvanti::show_frame(const QString& key) {
-    QFrame* chosen = frame(key);
-    if (chosen == nullptr) return;  // an unknown key, asserted in debug builds
+void Orvanti::show_frame(PanelKey key) {
+    Panel* chosen = frame(key);
     // Hidden panels leave the layout rather than being stacked in it: a hidden
     // panel's minimum size must not grow the content area, nor the window.
     QLayout* shown = content->layout();
-    for (const auto& [name, panel] : frames) {
-        shown->removeWidget(panel);
-        panel->hide();
-        sidebar_buttons.at(name)->set_look(SidebarEntry::Look::rest);
+    for (PanelKey other : ALL_PANELS) {
+        shown->removeWidget(frame(other));
+        frame(other)->hide();
+        sidebar_button(other)->set_current(false);
     }
     shown->addWidget(chosen);
     chosen->show();
-    sidebar_buttons.at(key)->set_look(SidebarEntry::Look::current);
+    sidebar_button(key)->set_current(true);
     current_frame = key;
-    if (key == panel::GRAPHING) QTimer::singleShot(50, this, &Orvanti::draw_graph);
+    chosen->shown();
 }

@@ -2,22 +2,44 @@
 
 #include <qdrawutil.h>
 #include <QColor>
-#include <QEvent>
+#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <algorithm>
 
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
-SidebarEntry::SidebarEntry(const QString& key, const QString& label, QWidget* parent)
+SidebarEntry::SidebarEntry(PanelKey key, const QString& label, QWidget* parent)
     : QPushButton(label, parent), key_(key) {
     setCheckable(true);
-    apply(Look::rest);
+    show_look();
+    connect(this, &QPushButton::clicked, this, [this] { emit chosen(key_); });
+}
+
+void SidebarEntry::set_current(bool current) {
+    set_look(current ? Look::current : Look::rest);
+}
+
+void SidebarEntry::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    set_hovered(true);
+}
+
+void SidebarEntry::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    set_hovered(false);
+}
+
+void SidebarEntry::mouseMoveEvent(QMouseEvent* event) {
+    QPushButton::mouseMoveEvent(event);
+    set_hovered(rect().contains(event->position().toPoint()));
+}
+
+void SidebarEntry::set_hovered(bool over) {
+    if (look_ != Look::current) set_look(over ? Look::hover : Look::rest);
 }
 
 QSize SidebarEntry::sizeHint() const {
@@ -48,35 +70,17 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
     }
 }
 
-void SidebarEntry::apply(Look look) {
+void SidebarEntry::set_look(Look look) {
+    if (look == look_) return;
     look_ = look;
-    const bool current = look == Look::current;
+    show_look();
+}
+
+void SidebarEntry::show_look() {
+    const bool current = look_ == Look::current;
     setChecked(current);
-    set_colours(this, {{QPalette::Button, current               ? ACCENT
-                                          : look == Look::hover ? BTN_HOVER
-                                                                : BG_SIDEBAR},
+    set_colours(this, {{QPalette::Button, current                ? ACCENT
+                                          : look_ == Look::hover ? BTN_HOVER
+                                                                 : BG_SIDEBAR},
                        {QPalette::ButtonText, current ? WHITE : FG}});
-}
-
-SidebarHover::SidebarHover(Orvanti* window) : QObject(window), window_(window) {}
-
-void SidebarHover::watch(SidebarEntry* entry) {
-    entries_.push_back(entry);
-    entry->installEventFilter(this);
-}
-
-bool SidebarHover::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    // Paints and every other event pass straight on, also those of an entry being destroyed.
-    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::MouseMove) return false;
-    const auto found = std::find(entries_.begin(), entries_.end(), watched);
-    if (found == entries_.end()) return false;
-    SidebarEntry* entry = *found;
-    const bool over =
-        type == QEvent::Enter ||
-        (type == QEvent::MouseMove &&
-         entry->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()));
-    if (entry->panel_key() != window_->shown_panel())
-        entry->set_look(over ? SidebarEntry::Look::hover : SidebarEntry::Look::rest);
-    return false;
 }

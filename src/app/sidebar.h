@@ -1,62 +1,60 @@
-// The sidebar's entries and their hover.
+// A sidebar entry.
 #pragma once
 
-#include <QObject>
 #include <QPushButton>
 #include <QString>
-#include <vector>
 
-class Orvanti;
+#include "app/panel_key.h"
 
-// A sidebar entry: a push button with its text on the left, inside a 1 px border
-// and a margin of 4 px across and 1 px down. Its look (rest, hover, current) is
-// its face, text colour and relief; held down, it shows the pressed colours.
+// A push button with its text on the left, inside a 1 px border and a margin of
+// 4 px across and 1 px down. Its look (rest, hover, current) is its face, text
+// colour and relief; held down, it shows the pressed colours. It keeps its own
+// hover and whether its panel is the one shown: the current entry keeps its look
+// under the pointer, the others light up when the pointer enters them. Qt holds
+// Leave back while a button is held, so a drag off an entry is caught on the
+// mouse moves of the press.
 class SidebarEntry : public QPushButton {
+    Q_OBJECT
+
 public:
+    SidebarEntry(PanelKey key, const QString& label, QWidget* parent);
+
+    // The panel it shows.
+    PanelKey panel_key() const { return key_; }
+
     enum class Look { rest, hover, current };
 
-    // Checked while its panel is on show, so that assistive tools can tell which
-    // one is: the looks say it with colours only.
-    SidebarEntry(const QString& key, const QString& label, QWidget* parent);
-
-    // The key of the panel it shows.
-    const QString& panel_key() const { return key_; }
-
-    void set_look(Look look) {
-        if (look != look_) apply(look);
-    }
+    // Whether its panel is the one shown; only the window says so. Either way the
+    // entry then rests or is current, even under the pointer: it lights up again
+    // when the pointer next enters it. Checked while current, so that assistive
+    // tools can tell which one is: the looks say it with colours only.
+    void set_current(bool current);
+    bool is_current() const { return look_ == Look::current; }
+    Look look() const { return look_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+signals:
+    // Clicked, or pressed with the keyboard: the window shows its panel.
+    void chosen(PanelKey key);
+
 protected:
-    // Only show_frame checks an entry: a click on the current one leaves it checked.
+    // A click on the current entry leaves it checked: only set_current changes that.
     void nextCheckState() override {}
 
     void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void apply(Look look);
+    // The pointer is over the entry, or not: a look for an entry that is not current.
+    void set_hovered(bool over);
+    void set_look(Look look);
+    void show_look();
 
     static constexpr int MARGIN_X = 4, MARGIN_Y = 1, BORDER = 1, PAD_X = 10, PAD_Y = 5;
-    QString key_;
+    PanelKey key_;
     Look look_ = Look::rest;
-};
-
-// Hover on the sidebar entries it watches, decided by the panel on show at the moment of the
-// event: the current entry keeps its look, the others light up under the pointer.
-// Qt holds Leave back while a button is held, so a drag off an entry is caught
-// on the mouse moves of the press.
-class SidebarHover : public QObject {
-public:
-    explicit SidebarHover(Orvanti* window);
-
-    void watch(SidebarEntry* entry);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Orvanti* window_;
-    std::vector<SidebarEntry*> entries_;
 };

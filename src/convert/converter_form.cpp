@@ -13,12 +13,12 @@
 #include <QStyleOption>
 #include <tuple>
 
-#include "app/bound_text.h"
-#include "app/entry_bounds.h"
-#include "app/fonts.h"
-#include "app/palette.h"
-#include "app/style.h"
-#include "app/value_label.h"
+#include "ui/bound_text.h"
+#include "ui/entry_bounds.h"
+#include "ui/fields.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
 namespace {
 
@@ -70,14 +70,11 @@ ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
     for (int col = 0; col < 3; ++col) grid->setColumnStretch(col, 1);
 
     QLabel* label = row_label(panel, amount_label);
-    auto* amount = new QLineEdit(panel);
-    amount->setObjectName(QStringLiteral("convert_amount"));
-    amount->setAccessibleName(amount_name);
-    amount->setFont(main_font(11));
+    QLineEdit* amount = make_entry_field(panel, "convert_amount", amount_name, main_font(11),
+                                         texts.amount, AMOUNT_MAX_LENGTH);
     QStyleOptionFrame frame;
     frame.initFrom(amount);
     amount->setMinimumWidth(width_for_chars(amount, QStyle::CT_LineEdit, frame, 15));
-    texts.amount.bind(amount, AMOUNT_MAX_LENGTH);
     label->setBuddy(amount);
     place_in_cell(grid, label, 0, 0, 1, 8, 8, Qt::AlignLeft);
     place_in_cell(grid, amount, 0, 1, 2, 8, 8, {});
@@ -104,19 +101,13 @@ ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
     button->setFont(main_font(11, true));
     place_in_cell(grid, button, 3, 0, 3, 4, 8, {});
 
-    auto* result = new QLabel(panel);
-    result->setObjectName(QStringLiteral("convert_result"));
-    set_text_colour(result, RESULT_FG);
-    result->setAccessibleDescription(QStringLiteral("Resultat"));
-    result->setFont(main_font(14, true));
-    result->setTextFormat(Qt::PlainText);
+    // A clipped result can still be copied.
+    QLabel* result = make_result_label(panel, "convert_result", main_font(14, true), texts.result);
     result->setAlignment(Qt::AlignCenter);
     // A result of hundreds of digits wraps at its blanks and is clipped beyond,
     // rather than widening the window past the screen.
     result->setWordWrap(true);
     result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    texts.result.bind(result);
-    make_value_selectable(result, texts.result);  // a clipped result can be copied
     place_in_cell(grid, result, 4, 0, 3, 8, 8, {});
 
     grid->setRowStretch(6, 1);  // the rows keep their height at the top

@@ -25,12 +25,12 @@ struct ConverterTexts {
 
 // The parts of one converter form, for the caller to wire up and add to.
 struct ConverterForm {
-    QGridLayout* grid;  // three columns; rows 0 to 4 are taken, the rows after 5 stretch
-    QLineEdit* amount;
-    QComboBox* from;
-    QComboBox* to;
-    QPushButton* convert;  // "Convertir", for the caller's command
-    QLabel* result;
+    QGridLayout* grid = nullptr;  // three columns; rows 0 to 4 are taken, the rows after 5 stretch
+    QLineEdit* amount = nullptr;
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    QPushButton* convert = nullptr;  // "Convertir", for the caller's command
+    QLabel* result = nullptr;
 };
 
 // Fills `panel` with the converter grid, rows 0 to 4: the amount entry after

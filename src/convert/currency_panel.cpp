@@ -1,35 +1,33 @@
-// The currency converter panel.
-#include <QFont>
-#include <QFrame>
-#include <QGridLayout>
+#include "convert/currency_panel.h"
+
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/fonts.h"
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
 #include "text/conversion.h"
-#include "convert/converter_form.h"
 #include "text/units.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
-QFrame* Orvanti::_build_currency_frame() {
-    QFrame* panel = _make_panel();
-    const ConverterForm form = build_converter_form(
-        panel, QStringLiteral("Montant :"), QStringLiteral("Montant"),
-        {currency_amount, currency_from, currency_to, currency_result}, RATES_EUR_BASE, 10);
-    connect(form.convert, &QPushButton::clicked, this, &Orvanti::convert_currency);
+CurrencyPanel* CurrencyPanel::_build_currency_frame(QWidget* parent) {
+    return new CurrencyPanel(parent);
+}
 
-    auto* note = new QLabel(
-        QStringLiteral("Taux indicatifs, base EUR (modifiables dans RATES_EUR_BASE)."), panel);
+CurrencyPanel::CurrencyPanel(QWidget* parent) : Panel(parent) {
+    form = build_converter_form(this, QStringLiteral("Montant :"), QStringLiteral("Montant"),
+                                {currency_amount, currency_from, currency_to, currency_result},
+                                RATES_EUR_BASE, 10);
+    connect(form.convert, &QPushButton::clicked, this, &CurrencyPanel::convert_currency);
+
+    note = new QLabel(
+        QStringLiteral("Taux indicatifs, base EUR (modifiables dans RATES_EUR_BASE)."), this);
     note->setObjectName(QStringLiteral("convert_note"));
     set_text_colour(note, NOTE_FG);
     note->setFont(main_font(8));
     place_in_cell(form.grid, note, 5, 0, 3, 0, 0, Qt::AlignHCenter);
-    return panel;
 }
 
-void Orvanti::convert_currency() {
+void CurrencyPanel::convert_currency() {
     currency_result.set(convert::convert_currency_text(currency_amount.get(), currency_from.get(),
                                                        currency_to.get()));
 }

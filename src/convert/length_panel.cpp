@@ -1,9 +1,7 @@
 // The length converter panel.
-#include <QFrame>
-
-#include "app/orvanti.h"
+#include "convert/unit_panel.h"
 #include "text/units.h"
 
-QFrame* Orvanti::_build_length_frame() {
-    return _build_unit_frame(LENGTH_TO_M);
+UnitPanel* UnitPanel::_build_length_frame(QWidget* parent) {
+    return _build_unit_frame(LENGTH_TO_M, parent);
 }

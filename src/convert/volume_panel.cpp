@@ -1,9 +1,7 @@
 // The volume converter panel.
-#include <QFrame>
-
-#include "app/orvanti.h"
+#include "convert/unit_panel.h"
 #include "text/units.h"
 
-QFrame* Orvanti::_build_volume_frame() {
-    return _build_unit_frame(VOLUME_TO_L);
+UnitPanel* UnitPanel::_build_volume_frame(QWidget* parent) {
+    return _build_unit_frame(VOLUME_TO_L, parent);
 }

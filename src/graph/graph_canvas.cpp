@@ -5,7 +5,7 @@
 #include <QPen>
 #include <utility>
 
-#include "app/palette.h"
+#include "ui/palette.h"
 
 GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) {
     // It takes whatever room the layout gives it and asks for none.

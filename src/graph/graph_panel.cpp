@@ -1,5 +1,6 @@
-// The Graphing panel: an input row for f(x) over a canvas, and the plot itself.
 // What is sampled and where it lands is worked out in plot.cpp; here it is drawn.
+#include "graph/graph_panel.h"
+
 #include <QBoxLayout>
 #include <QColor>
 #include <QFont>
@@ -8,13 +9,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <vector>
 
-#include "app/entry_bounds.h"
-#include "app/fonts.h"
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
+#include "ui/entry_bounds.h"
+#include "ui/fields.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "graph/graph_canvas.h"
 #include "graph/plot.h"
 
@@ -27,13 +29,16 @@ constexpr char INVALID_TEXT[] = "Expression invalide";
 
 }  // namespace
 
-QFrame* Orvanti::_build_graphing_frame() {
-    QFrame* panel = _make_panel();
-    auto* rows = new QVBoxLayout(panel);
+GraphPanel* GraphPanel::_build_graphing_frame(QWidget* parent) {
+    return new GraphPanel(parent);
+}
+
+GraphPanel::GraphPanel(QWidget* parent) : Panel(parent) {
+    auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
 
-    auto* input_row = new QFrame(panel);
+    auto* input_row = new QFrame(this);
     auto* row = new QHBoxLayout(input_row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -43,39 +48,40 @@ QFrame* Orvanti::_build_graphing_frame() {
     row->addWidget(label);
     row->addSpacing(6);
 
-    auto* entry = new QLineEdit(input_row);
-    entry->setObjectName(QStringLiteral("graph_entry"));
-    entry->setAccessibleName(QStringLiteral("Fonction f(x)"));
-    entry->setFont(main_font(11));
-    graph_expr.bind(entry, FUNCTION_MAX_LENGTH);
-    row->addWidget(entry, 1);
+    graph_entry = make_entry_field(input_row, "graph_entry", QStringLiteral("Fonction f(x)"),
+                                   main_font(11), graph_expr, FUNCTION_MAX_LENGTH);
+    row->addWidget(graph_entry, 1);
     row->addSpacing(6);
 
-    auto* plot = new QPushButton(QStringLiteral("Tracer"), input_row);
-    plot->setObjectName(QStringLiteral("graph_plot"));
-    set_action_face(plot);
-    plot->setFont(main_font(10, true));
+    plot_button = new QPushButton(QStringLiteral("Tracer"), input_row);
+    plot_button->setObjectName(QStringLiteral("graph_plot"));
+    set_action_face(plot_button);
+    plot_button->setFont(main_font(10, true));
     // A click leaves the keyboard focus in the entry.
-    plot->setFocusPolicy(Qt::TabFocus);
-    connect(plot, &QPushButton::clicked, this, &Orvanti::draw_graph);
-    row->addWidget(plot);
+    plot_button->setFocusPolicy(Qt::TabFocus);
+    connect(plot_button, &QPushButton::clicked, this, &GraphPanel::draw_graph);
+    row->addWidget(plot_button);
 
     rows->addWidget(input_row);
     rows->addSpacing(8);
 
-    graph_canvas = new GraphCanvas(panel);
+    graph_canvas = new GraphCanvas(this);
     graph_canvas->setAccessibleName(QStringLiteral("Graphique de f(x)"));
     rows->addWidget(graph_canvas, 1);
-    return panel;
 }
 
-void Orvanti::draw_graph() {
+void GraphPanel::shown() {
+    QTimer::singleShot(50, this, &GraphPanel::draw_graph);
+}
+
+void GraphPanel::draw_graph() {
     graph_canvas->delete_all();
     // Pending layout first, so that the size read below is the current one (the
-    // panel may have been shown a moment ago): the content area places the panel,
-    // the panel places the canvas. Nothing outside them is laid out here.
-    content->layout()->activate();
-    frame(panel::GRAPHING)->layout()->activate();
+    // panel may have been shown a moment ago): the area holding the panel places
+    // it, the panel places the canvas. Nothing outside them is laid out here.
+    if (parentWidget() != nullptr && parentWidget()->layout() != nullptr)
+        parentWidget()->layout()->activate();
+    layout()->activate();
     const std::optional<graph::Size> size =
         graph::plot_size(graph_canvas->width(), graph_canvas->height());
     if (!size) {

@@ -1,10 +1,11 @@
 // The calculator engine: the operations behind the keypad keys and the keyboard.
+#include "keypad/engine.h"
+
 #include <QKeyEvent>
 #include <exception>
 #include <optional>
 #include <string>
 
-#include "app/orvanti.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/number.h"
@@ -38,31 +39,31 @@ std::optional<double> updated_memory(std::string_view expression, double memory,
 
 }  // namespace
 
-void Orvanti::_show_expression() {
+void CalculatorEngine::_show_expression() {
     display_var.set(expression.empty() ? QStringLiteral("0") : QString::fromLatin1(expression));
 }
 
-void Orvanti::_fail() {
+void CalculatorEngine::_fail() {
     display_var.set(QStringLiteral("Erreur"));
     expression.clear();
 }
 
-void Orvanti::add_text(std::string_view text) {
+void CalculatorEngine::add_text(std::string_view text) {
     expression += text;
     _show_expression();
 }
 
-void Orvanti::clear_all() {
+void CalculatorEngine::clear_all() {
     expression.clear();
     display_var.set(QStringLiteral("0"));
 }
 
-void Orvanti::backspace() {
+void CalculatorEngine::backspace() {
     if (!expression.empty()) expression.pop_back();
     _show_expression();
 }
 
-void Orvanti::toggle_sign() {
+void CalculatorEngine::toggle_sign() {
     if (expression.starts_with('-'))
         expression.erase(0, 1);
     else
@@ -70,12 +71,12 @@ void Orvanti::toggle_sign() {
     _show_expression();
 }
 
-void Orvanti::calculate() {
+void CalculatorEngine::calculate() {
     if (expression.empty()) return;
     _show_result(run_unit([&] { return keypad::result_text(calc::safe_eval(expression)); }));
 }
 
-void Orvanti::apply_percent() {
+void CalculatorEngine::apply_percent() {
     _show_result(run_unit([&]() -> std::optional<std::string> {
         const calc::Result value = keypad::value_or_zero(expression);
         if (!value) return std::nullopt;
@@ -83,7 +84,7 @@ void Orvanti::apply_percent() {
     }));
 }
 
-void Orvanti::apply_function(keypad::Function func) {
+void CalculatorEngine::apply_function(keypad::Function func) {
     _show_result(run_unit([&]() -> std::optional<std::string> {
         const calc::Result value = keypad::value_or_zero(expression);
         if (!value) return std::nullopt;
@@ -91,34 +92,32 @@ void Orvanti::apply_function(keypad::Function func) {
     }));
 }
 
-void Orvanti::_show_result(std::optional<std::string> text) {
+void CalculatorEngine::_show_result(std::optional<std::string> text) {
     if (!text) return _fail();
     expression = std::move(*text);
     _show_expression();
 }
 
 // M+ and M- fail silently: nothing changes, nothing is shown.
-void Orvanti::mem_add() {
+void CalculatorEngine::mem_add() {
     if (const auto memory = updated_memory(expression, memory_value, true)) memory_value = *memory;
 }
 
-void Orvanti::mem_sub() {
+void CalculatorEngine::mem_sub() {
     if (const auto memory = updated_memory(expression, memory_value, false)) memory_value = *memory;
 }
 
-void Orvanti::mem_recall() {
+void CalculatorEngine::mem_recall() {
     // A double always has a text.
     expression = calc::number_to_text(calc::Number(memory_value)).value_or("nan");
     _show_expression();
 }
 
-void Orvanti::mem_clear() {
+void CalculatorEngine::mem_clear() {
     memory_value = 0.0;
 }
 
-void Orvanti::_on_key(const QKeyEvent& event) {
-    if (current_frame != panel::STANDARD && current_frame != panel::SCIENTIFIC)
-        return;
+void CalculatorEngine::_on_key(const QKeyEvent& event) {
     const QString typed = event.text();
     if (typed.size() == 1 && typed[0].unicode() < 128 &&
         TYPED_CHARACTERS.find(static_cast<char>(typed[0].unicode())) != std::string_view::npos) {

@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/palette.h"
+#include "ui/palette.h"
 
 namespace {
 // The style's 2 px bevel and 1 px of room, on each side.

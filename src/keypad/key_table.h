@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/palette.h"
+#include "ui/palette.h"
 #include "keypad/engine_math.h"
 
 enum class KeyAction {

@@ -1,6 +1,6 @@
 // The Scientific panel: a second keypad over the same engine, with the nine function keys.
-#include "app/orvanti.h"
 #include "keypad/key_table.h"
+#include "keypad/keypad_panel.h"
 
 namespace {
 
@@ -49,6 +49,6 @@ constexpr KeyDef SCIENTIFIC_KEYS[] = {
 
 }  // namespace
 
-QFrame* Orvanti::_build_scientific_frame() {
-    return _build_keypad_frame(SCIENTIFIC_KEYS);
+KeypadPanel* KeypadPanel::_build_scientific_frame(CalculatorEngine& engine, QWidget* parent) {
+    return new KeypadPanel(engine, SCIENTIFIC_KEYS, parent);
 }

@@ -1,6 +1,6 @@
 // The Standard panel: the display over 26 keys in 7 rows of 4.
-#include "app/orvanti.h"
 #include "keypad/key_table.h"
+#include "keypad/keypad_panel.h"
 
 namespace {
 
@@ -41,6 +41,6 @@ constexpr KeyDef STANDARD_KEYS[] = {
 
 }  // namespace
 
-QFrame* Orvanti::_build_standard_frame() {
-    return _build_keypad_frame(STANDARD_KEYS);
+KeypadPanel* KeypadPanel::_build_standard_frame(CalculatorEngine& engine, QWidget* parent) {
+    return new KeypadPanel(engine, STANDARD_KEYS, parent);
 }

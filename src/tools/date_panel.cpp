@@ -1,4 +1,5 @@
-// The date difference panel: the signed number of days between two typed dates.
+#include "tools/date_panel.h"
+
 #include <QBoxLayout>
 #include <QDate>
 #include <QFont>
@@ -7,12 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/entry_bounds.h"
-#include "app/fonts.h"
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
-#include "app/value_label.h"
+#include "ui/entry_bounds.h"
+#include "ui/fields.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
+#include "ui/value_label.h"
 #include "text/date_text.h"
 
 namespace {
@@ -27,11 +28,8 @@ QLabel* add_caption(QWidget* panel, QBoxLayout* column, const QString& text) {
 
 QLineEdit* add_date_entry(QWidget* panel, QBoxLayout* column, BoundText& text,
                           const QString& name) {
-    auto* entry = new QLineEdit(panel);
-    entry->setObjectName(QStringLiteral("date_entry"));
-    entry->setAccessibleName(name);
-    entry->setFont(main_font(12));
-    text.bind(entry, DATE_MAX_LENGTH);
+    QLineEdit* entry =
+        make_entry_field(panel, "date_entry", name, main_font(12), text, DATE_MAX_LENGTH);
     column->addWidget(entry);
     column->addSpacing(10);
     return entry;
@@ -39,9 +37,12 @@ QLineEdit* add_date_entry(QWidget* panel, QBoxLayout* column, BoundText& text,
 
 }  // namespace
 
-QFrame* Orvanti::_build_date_frame() {
-    QFrame* panel = _make_panel();
-    auto* column = new QVBoxLayout(panel);
+DatePanel* DatePanel::_build_date_frame(QWidget* parent) {
+    return new DatePanel(parent);
+}
+
+DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -50,33 +51,25 @@ QFrame* Orvanti::_build_date_frame() {
     date_start.set(today);
     date_end.set(today);
 
-    add_caption(panel, column, QStringLiteral("Date de depart (jj/mm/aaaa) :"));
-    add_date_entry(panel, column, date_start, QStringLiteral("Date de depart"));
-    add_caption(panel, column, QStringLiteral("Date de fin (jj/mm/aaaa) :"));
-    add_date_entry(panel, column, date_end, QStringLiteral("Date de fin"));
+    add_caption(this, column, QStringLiteral("Date de depart (jj/mm/aaaa) :"));
+    start_entry = add_date_entry(this, column, date_start, QStringLiteral("Date de depart"));
+    add_caption(this, column, QStringLiteral("Date de fin (jj/mm/aaaa) :"));
+    end_entry = add_date_entry(this, column, date_end, QStringLiteral("Date de fin"));
 
-    auto* button = new QPushButton(QStringLiteral("Calculer la difference"), panel);
-    button->setObjectName(QStringLiteral("date_button"));
-    set_action_face(button);
-    button->setFont(main_font(11, true));
-    connect(button, &QPushButton::clicked, this, &Orvanti::compute_date_diff);
+    compute_button = new QPushButton(QStringLiteral("Calculer la difference"), this);
+    compute_button->setObjectName(QStringLiteral("date_button"));
+    set_action_face(compute_button);
+    compute_button->setFont(main_font(11, true));
+    connect(compute_button, &QPushButton::clicked, this, &DatePanel::compute_date_diff);
     column->addSpacing(4);
-    column->addWidget(button);
+    column->addWidget(compute_button);
     column->addSpacing(10);
 
-    auto* result = new QLabel(panel);
-    result->setObjectName(QStringLiteral("date_result"));
-    set_text_colour(result, RESULT_FG);
-    result->setAccessibleDescription(QStringLiteral("Resultat"));
-    result->setFont(main_font(13, true));
-    result->setTextFormat(Qt::PlainText);
-    date_result.bind(result);
-    make_value_selectable(result, date_result);
-    column->addWidget(result);
+    result_label = make_result_label(this, "date_result", main_font(13, true), date_result);
+    column->addWidget(result_label);
     column->addStretch(1);
-    return panel;
 }
 
-void Orvanti::compute_date_diff() {
+void DatePanel::compute_date_diff() {
     date_result.set(date_difference_text(date_start.get(), date_end.get()));
 }

@@ -1,5 +1,5 @@
-// The Programmer panel: a decimal integer typed in the entry, shown in
-// binary, octal and hexadecimal as it is typed.
+#include "tools/programmer_panel.h"
+
 #include <QBoxLayout>
 #include <QFont>
 #include <QFontInfo>
@@ -13,12 +13,12 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "app/entry_bounds.h"
-#include "app/fonts.h"
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
-#include "app/value_label.h"
+#include "ui/entry_bounds.h"
+#include "ui/fields.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
+#include "ui/value_label.h"
 #include "text/integer_text.h"
 
 namespace {
@@ -116,23 +116,23 @@ private:
 
 }  // namespace
 
-QFrame* Orvanti::_build_programmer_frame() {
-    QFrame* panel = _make_panel();
-    auto* column = new QVBoxLayout(panel);
+ProgrammerPanel* ProgrammerPanel::_build_programmer_frame(QWidget* parent) {
+    return new ProgrammerPanel(parent);
+}
+
+ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* caption = new QLabel(QStringLiteral("Valeur decimale :"), panel);
+    auto* caption = new QLabel(QStringLiteral("Valeur decimale :"), this);
     caption->setFont(main_font(11));
     column->addWidget(caption);
     column->addSpacing(4);
 
-    auto* entry = new QLineEdit(panel);
-    entry->setObjectName(QStringLiteral("prog_entry"));
-    entry->setAccessibleName(QStringLiteral("Valeur decimale"));
-    entry->setFont(mono_font(16));
-    prog_decimal.bind(entry, PROGRAMMER_MAX_LENGTH);
-    column->addWidget(entry);
+    prog_entry = make_entry_field(this, "prog_entry", QStringLiteral("Valeur decimale"),
+                                  mono_font(16), prog_decimal, PROGRAMMER_MAX_LENGTH);
+    column->addWidget(prog_entry);
     column->addSpacing(12);
 
     const QFont heading_font = main_font(10);
@@ -141,15 +141,15 @@ QFrame* Orvanti::_build_programmer_frame() {
     const int value_height = line_height(value_font);
     for (const BaseRow& row : BASE_ROWS) {
         const QString name = QString::fromLatin1(row.name);
-        auto* heading = new QLabel(name + QStringLiteral(" :"), panel);
+        auto* heading = new QLabel(name + QStringLiteral(" :"), this);
         heading->setObjectName(QStringLiteral("prog_heading"));
         set_text_colour(heading, BASE_NAME_FG);
         heading->setFont(heading_font);
         heading->setFixedWidth(heading_width);
         // Level with the value's line, also when a scroll bar makes the row taller.
         heading->setFixedHeight(value_height);
-        auto* value = new ValueLabel(value_font, name, panel);
-        auto* area = new ValueRow(value, panel);
+        auto* value = new ValueLabel(value_font, name, this);
+        auto* area = new ValueRow(value, this);
 
         auto* line = new QHBoxLayout;
         line->setSpacing(0);
@@ -164,12 +164,11 @@ QFrame* Orvanti::_build_programmer_frame() {
 
     // Every change of the text, typed, pasted or dropped, so the rows never show
     // the value of a text that is no longer there.
-    connect(&prog_decimal, &BoundText::changed, this, &Orvanti::update_programmer);
+    connect(&prog_decimal, &BoundText::changed, this, &ProgrammerPanel::update_programmer);
     update_programmer();
-    return panel;
 }
 
-void Orvanti::update_programmer() {
+void ProgrammerPanel::update_programmer() {
     const std::optional<mpz_class> value = read_integer_text(prog_decimal.get());
     for (std::size_t i = 0; i < prog_rows.size(); ++i) {
         const ProgrammerRow& row = prog_rows[i];

@@ -16,11 +16,11 @@
 
 #include "about/about_panel.h"
 #include "about/about_photo.h"
-#include "app/app_info.h"
-#include "app/fonts.h"
+#include "ui/app_info.h"
+#include "ui/fonts.h"
 #include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <QTest>
 #include <vector>
 
-#include "app/palette.h"
-#include "app/style.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "widget_test_support.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // One text value shown by several widgets, edited from any of them.
-#include "app/bound_text.h"
+#include "ui/bound_text.h"
 
 #include <gtest/gtest.h>
 

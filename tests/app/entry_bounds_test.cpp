@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <functional>
 
-#include "app/entry_bounds.h"
+#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
 #include "widget_test_support.h"
 

@@ -17,10 +17,16 @@ void WindowFixture::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 }
 
-QFrame* WindowFixture::show(const char* key) {
-    window.show_frame(QString::fromLatin1(key));
+Panel* WindowFixture::show(PanelKey key) {
+    window.show_frame(key);
     QApplication::processEvents();
-    return window.frame(QString::fromLatin1(key));
+    return window.frame(key);
+}
+
+void show_alone(QWidget& panel) {
+    panel.resize(PANEL_SIZE);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
 }
 
 QString joined(const std::vector<QString>& keys) {
@@ -29,25 +35,9 @@ QString joined(const std::vector<QString>& keys) {
     return text;
 }
 
-QPushButton* find_button(QWidget* panel, const QString& label) {
-    QPushButton* found = nullptr;
-    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
-        if (button->text() != label) continue;
-        if (found != nullptr) return nullptr;
-        found = button;
-    }
-    return found;
-}
-
-QLineEdit* display_of(QWidget* panel) {
-    return panel->findChild<QLineEdit*>();
-}
-
-void click_keys(Orvanti& window, const QString& panel_key, const std::vector<QString>& labels) {
-    if (window.shown_panel() != panel_key) window.show_frame(panel_key);
-    QFrame* panel = window.frame(panel_key);
+void click_keys(KeypadPanel& keypad, const std::vector<QString>& labels) {
     for (const QString& label : labels) {
-        QPushButton* key = find_button(panel, label);
+        QPushButton* key = keypad.key(label);
         if (key == nullptr) {
             ADD_FAILURE() << "no key " << label.toStdString();
             return;
@@ -56,11 +46,10 @@ void click_keys(Orvanti& window, const QString& panel_key, const std::vector<QSt
     }
 }
 
-void click_keys(Orvanti& window, const QString& panel_key,
-                std::initializer_list<const char*> labels) {
+void click_keys(KeypadPanel& keypad, std::initializer_list<const char*> labels) {
     std::vector<QString> texts;
     for (const char* label : labels) texts.push_back(QString::fromUtf8(label));
-    click_keys(window, panel_key, texts);
+    click_keys(keypad, texts);
 }
 
 QImage snapshot(QWidget* widget) {

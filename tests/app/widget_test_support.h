@@ -1,5 +1,6 @@
-// Helpers for the widget tests: finding keys by their label, clicking them,
-// reading the colours a widget is really painted with, and files beside the program.
+// Helpers for the widget tests: showing a panel alone or in a window, clicking
+// keys, reading the colours a widget is really painted with, and files beside
+// the program.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "app/orvanti.h"
+#include "keypad/keypad_panel.h"
+#include "ui/panel.h"
 
 // GoogleTest prints a failing colour as its name, #AARRGGBB (found by argument lookup).
 inline void PrintTo(const QColor& colour, std::ostream* out) {
@@ -30,10 +33,18 @@ protected:
     void SetUp() override;
 
     // Shows the panel of `key`, lets its layout settle, and returns it.
-    QFrame* show(const char* key);
+    Panel* show(PanelKey key);
 
     Orvanti window;
 };
+
+// The size of the content area's inside in a window at its usual size: a panel
+// shown alone gets it, so it lays out as it does in the window.
+inline constexpr QSize PANEL_SIZE{366, 496};
+
+// Shows `panel` alone, as a window of its own of PANEL_SIZE, and waits until it
+// is exposed (pointer moves reach an exposed window only).
+void show_alone(QWidget& panel);
 
 // Keys clicked in turn on a keypad panel, and the display text after the last one.
 struct Sequence {
@@ -44,16 +55,9 @@ struct Sequence {
 // The labels of `keys`, each followed by a blank, for naming a failing sequence.
 QString joined(const std::vector<QString>& keys);
 
-// The one push button labelled `label` inside `panel` (nullptr when there is none or several).
-QPushButton* find_button(QWidget* panel, const QString& label);
-
-// The display field of a keypad panel.
-QLineEdit* display_of(QWidget* panel);
-
-// Shows `panel_key` and clicks the keys labelled `labels` on it, in order.
-void click_keys(Orvanti& window, const QString& panel_key,
-                std::initializer_list<const char*> labels);
-void click_keys(Orvanti& window, const QString& panel_key, const std::vector<QString>& labels);
+// Clicks the keys labelled `labels` on `keypad`, in order; a label it lacks fails the test.
+void click_keys(KeypadPanel& keypad, std::initializer_list<const char*> labels);
+void click_keys(KeypadPanel& keypad, const std::vector<QString>& labels);
 
 // The widget as it is painted now.
 QImage snapshot(QWidget* widget);

@@ -13,9 +13,9 @@
 #include <iterator>
 #include <utility>
 
-#include "app/app_info.h"
+#include "ui/app_info.h"
 #include "app/orvanti.h"
-#include "app/palette.h"
+#include "ui/palette.h"
 #include "graph/graph_canvas.h"
 #include "widget_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/orvanti.h"
-#include "app/palette.h"
+#include "ui/palette.h"
 #include "text/units.h"
 #include "widget_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/orvanti.h"
-#include "app/palette.h"
+#include "ui/palette.h"
 #include "graph/graph_canvas.h"
 #include "widget_test_support.h"
 

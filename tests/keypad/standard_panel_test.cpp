@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "keypad/key_button.h"
 #include "widget_test_support.h"
 

@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/entry_bounds.h"
+#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
 #include "text/date_text.h"
 #include "widget_test_support.h"

@@ -1,5 +1,5 @@
-// The pieces both keypad panels are made of: the display field, the keypad
-// container, the key factory, and the builder that lays a key table out.
+#include "keypad/keypad_panel.h"
+
 #include <QBoxLayout>
 #include <QFont>
 #include <QFrame>
@@ -7,28 +7,26 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/entry_bounds.h"
-#include "app/fonts.h"
-#include "app/orvanti.h"
-#include "app/palette.h"
-#include "app/style.h"
+#include "ui/entry_bounds.h"
+#include "ui/fields.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "keypad/key_button.h"
+#include "keypad/engine.h"
 #include "keypad/key_table.h"
 
-QLineEdit* Orvanti::_build_display(QWidget* parent, QBoxLayout* column) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("display"));
-    field->setAccessibleName(QStringLiteral("Affichage"));
-    field->setFont(mono_font(20));
+QLineEdit* KeypadPanel::_build_display(QBoxLayout* column) {
+    QLineEdit* field = make_entry_field(this, "display", QStringLiteral("Affichage"), mono_font(20),
+                                        engine_.display_var, DISPLAY_MAX_LENGTH);
     field->setAlignment(Qt::AlignRight);
     field->setTextMargins(0, 8, 0, 8);
-    display_var.bind(field, DISPLAY_MAX_LENGTH);
     column->addWidget(field);
     return field;
 }
 
-QGridLayout* Orvanti::_make_keypad(QWidget* panel, QBoxLayout* column) {
-    auto* keypad = new QFrame(panel);
+QGridLayout* KeypadPanel::_make_keypad(QBoxLayout* column) {
+    auto* keypad = new QFrame(this);
     keypad->setObjectName(QStringLiteral("keypad"));
     auto* grid = new QGridLayout(keypad);
     // Each key keeps 2 px free on every side.
@@ -38,10 +36,10 @@ QGridLayout* Orvanti::_make_keypad(QWidget* panel, QBoxLayout* column) {
     return grid;
 }
 
-QPushButton* Orvanti::_make_button(QGridLayout* keys, const QString& text,
-                                   std::function<void()> command, int row, int col, int colspan,
-                                   QRgb bg) {
-    auto* key = new KeyButton(text, keys->parentWidget());
+QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
+                                       std::function<void()> command, int row, int col,
+                                       int colspan, QRgb bg) {
+    auto* key = new KeyButton(text, grid->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* description = key_description(text.toStdString()))
         key->setAccessibleDescription(QString::fromUtf8(description));
@@ -51,51 +49,54 @@ QPushButton* Orvanti::_make_button(QGridLayout* keys, const QString& text,
     key->setFocusPolicy(Qt::TabFocus);
     key->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(key, &QPushButton::clicked, this, std::move(command));
-    keys->addWidget(key, row, col, 1, colspan);
+    grid->addWidget(key, row, col, 1, colspan);
+    keys.push_back(key);
     return key;
 }
 
-std::function<void()> Orvanti::_key_command(const KeyDef& key) {
+std::function<void()> KeypadPanel::_key_command(const KeyDef& key) {
+    CalculatorEngine& engine = engine_;
     const char* text = key.text != nullptr ? key.text : key.label;
     switch (key.action) {
         case KeyAction::append:
-            return [this, text] { add_text(text); };
+            return [&engine, text] { engine.add_text(text); };
         case KeyAction::function:
-            return [this, func = key.func] { apply_function(func); };
+            return [&engine, func = key.func] { engine.apply_function(func); };
         case KeyAction::clear:
-            return [this] { clear_all(); };
+            return [&engine] { engine.clear_all(); };
         case KeyAction::backspace:
-            return [this] { backspace(); };
+            return [&engine] { engine.backspace(); };
         case KeyAction::toggle_sign:
-            return [this] { toggle_sign(); };
+            return [&engine] { engine.toggle_sign(); };
         case KeyAction::calculate:
-            return [this] { calculate(); };
+            return [&engine] { engine.calculate(); };
         case KeyAction::percent:
-            return [this] { apply_percent(); };
+            return [&engine] { engine.apply_percent(); };
         case KeyAction::mem_clear:
-            return [this] { mem_clear(); };
+            return [&engine] { engine.mem_clear(); };
         case KeyAction::mem_recall:
-            return [this] { mem_recall(); };
+            return [&engine] { engine.mem_recall(); };
         case KeyAction::mem_add:
-            return [this] { mem_add(); };
+            return [&engine] { engine.mem_add(); };
         case KeyAction::mem_sub:
-            return [this] { mem_sub(); };
+            return [&engine] { engine.mem_sub(); };
     }
     return [] {};
 }
 
-QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
-    QFrame* panel = _make_panel();
-    auto* column = new QVBoxLayout(panel);
+KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_table,
+                         QWidget* parent)
+    : Panel(parent), engine_(engine) {
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);  // below the display
-    _build_display(panel, column);
-    QGridLayout* grid = _make_keypad(panel, column);
+    display = _build_display(column);
+    QGridLayout* grid = _make_keypad(column);
 
     int row = -1;
     int col = 0;
     int columns = 0;
-    for (const KeyDef& key : keys) {
+    for (const KeyDef& key : key_table) {
         if (key.row != row) {
             row = key.row;
             col = 0;
@@ -109,5 +110,14 @@ QFrame* Orvanti::_build_keypad_frame(std::span<const KeyDef> keys) {
     // Equal columns, as many as the widest row needs.
     for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
-    return panel;
+}
+
+void KeypadPanel::key_pressed(const QKeyEvent& event) {
+    engine_._on_key(event);
+}
+
+QPushButton* KeypadPanel::key(const QString& label) const {
+    for (QPushButton* key : keys)
+        if (key->text() == label) return key;
+    return nullptr;
 }

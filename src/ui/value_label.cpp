@@ -1,8 +1,8 @@
-#include "app/value_label.h"
+#include "ui/value_label.h"
 
 #include <QLabel>
 
-#include "app/bound_text.h"
+#include "ui/bound_text.h"
 
 void make_value_selectable(QLabel* label) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,4 +1,4 @@
-#include "app/style.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QColor>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/palette.h"
+#include "ui/palette.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/bound_text.h"
+#include "ui/bound_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "app/entry_bounds.h"
+#include "ui/entry_bounds.h"
 
 namespace {
 

@@ -1,0 +1,32 @@
+#include "ui/fields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/bound_text.h"
+#include "ui/palette.h"
+#include "ui/style.h"
+#include "ui/value_label.h"
+
+QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QString& name,
+                            const QFont& font, BoundText& text, int max_length) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(object_name));
+    field->setAccessibleName(name);
+    field->setFont(font);
+    text.bind(field, max_length);
+    return field;
+}
+
+QLabel* make_result_label(QWidget* parent, const char* object_name, const QFont& font,
+                          BoundText& text) {
+    auto* result = new QLabel(parent);
+    result->setObjectName(QLatin1String(object_name));
+    set_text_colour(result, RESULT_FG);
+    result->setAccessibleDescription(QStringLiteral("Resultat"));
+    result->setFont(font);
+    result->setTextFormat(Qt::PlainText);
+    text.bind(result);
+    make_value_selectable(result, text);
+    return result;
+}
