@@ -17,17 +17,21 @@
 #include <QTest>
 #include <vector>
 
+#include "app/sidebar.h"
+#include "convert/currency_panel.h"
+#include "convert/unit_panel.h"
+#include "graph/graph_panel.h"
+#include "keypad/keypad_panel.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "widget_test_support.h"
 
 namespace {
 
-using widget_test::find_button;
 using widget_test::snapshot;
-
-const QStringList PANEL_KEYS = {"standard", "scientific", "graphing", "programmer", "date",
-                                "currency", "volume",     "length",   "settings"};
+using enum PanelKey;
 
 QAccessibleInterface* accessible(QObject* object) {
     QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
@@ -60,7 +64,7 @@ protected:
     }
 
     // The widgets of the window that can take the focus in any way, while `key` is shown.
-    std::vector<QWidget*> focusable_on(const char* key) {
+    std::vector<QWidget*> focusable_on(PanelKey key) {
         show(key);
         std::vector<QWidget*> found;
         for (QWidget* widget : window.findChildren<QWidget*>())
@@ -81,14 +85,14 @@ TEST_F(Accessibility, TheWindowIsAWindowNamedByItsTitle) {
 
 TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
     // Every entry in turn, then the current one again, which must stay checked.
-    QStringList clicks = PANEL_KEYS;
-    clicks.append({"settings", "standard", "standard"});
-    for (const QString& clicked : clicks) {
-        SCOPED_TRACE(clicked.toStdString());
+    std::vector<PanelKey> clicks(ALL_PANELS.begin(), ALL_PANELS.end());
+    clicks.insert(clicks.end(), {settings, standard, standard});
+    for (PanelKey clicked : clicks) {
+        SCOPED_TRACE(panel_name(clicked));
         QTest::mouseClick(window.sidebar_button(clicked), Qt::LeftButton);
         ASSERT_EQ(window.shown_panel(), clicked);
-        for (const QString& key : PANEL_KEYS) {
-            SCOPED_TRACE(key.toStdString());
+        for (PanelKey key : ALL_PANELS) {
+            SCOPED_TRACE(panel_name(key));
             QAccessibleInterface* entry = accessible(window.sidebar_button(key));
             ASSERT_NE(entry, nullptr);
             EXPECT_EQ(bool(entry->state().checked), key == clicked);
@@ -100,21 +104,26 @@ TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
 TEST_F(Accessibility, EveryWidgetThatTakesTheFocusHasAName) {
     // The result labels are stops only once they show something: show them all,
     // and values long enough for the programmer rows to scroll.
-    QLineEdit* decimal = show("programmer")->findChild<QLineEdit*>();
+    show(programmer);
+    QLineEdit* decimal = window.panel<programmer>()->prog_entry;
     decimal->setFocus();
     QTest::keyClicks(decimal, QString(300, QLatin1Char('9')));
     QApplication::processEvents();
-    QScrollArea* row = window.prog_rows[0].area;
+    QScrollArea* row = window.panel<programmer>()->prog_rows[0].area;
     ASSERT_TRUE(row->horizontalScrollBar()->isVisible());
-    show("date");
-    QTest::mouseClick(find_button(window.frame("date"), "Calculer la difference"), Qt::LeftButton);
-    for (const char* key : {"currency", "volume", "length"}) {
+    show(date);
+    QTest::mouseClick(window.panel<date>()->compute_button, Qt::LeftButton);
+    const std::pair<PanelKey, QPushButton*> converters[] = {
+        {currency, window.panel<currency>()->form.convert},
+        {volume, window.panel<volume>()->form.convert},
+        {length, window.panel<length>()->form.convert}};
+    for (const auto& [key, convert] : converters) {
         show(key);
-        QTest::mouseClick(find_button(window.frame(key), "Convertir"), Qt::LeftButton);
+        QTest::mouseClick(convert, Qt::LeftButton);
     }
-    for (const QString& key : PANEL_KEYS) {
-        SCOPED_TRACE(key.toStdString());
-        const std::vector<QWidget*> widgets = focusable_on(qPrintable(key));
+    for (PanelKey key : ALL_PANELS) {
+        SCOPED_TRACE(panel_name(key));
+        const std::vector<QWidget*> widgets = focusable_on(key);
         EXPECT_GE(widgets.size(), 10u);  // the window and the nine entries at least
         for (QWidget* widget : widgets)
             EXPECT_FALSE(name_of(widget).trimmed().isEmpty()) << described(widget);
@@ -122,33 +131,34 @@ TEST_F(Accessibility, EveryWidgetThatTakesTheFocusHasAName) {
 }
 
 TEST_F(Accessibility, TabStopsOnTheProgrammerPanelAreTheEntryAndTheThreeValues) {
-    show("programmer");
     std::vector<QWidget*> stops;
-    for (QWidget* widget : focusable_on("programmer"))
+    for (QWidget* widget : focusable_on(programmer))
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == &window &&
-            window.frame("programmer")->isAncestorOf(widget))
+            window.frame(programmer)->isAncestorOf(widget))
             stops.push_back(widget);
-    std::vector<QWidget*> expected = {window.frame("programmer")->findChild<QLineEdit*>()};
-    for (const auto& row : window.prog_rows) expected.push_back(row.value);
+    const ProgrammerPanel* panel = window.panel<programmer>();
+    std::vector<QWidget*> expected = {panel->prog_entry};
+    for (const auto& row : panel->prog_rows) expected.push_back(row.value);
     EXPECT_EQ(stops, expected);
 }
 
 TEST_F(Accessibility, EmptyResultsAreNoStopUntilTheyShowSomething) {
-    show("date");
-    auto* result = window.frame("date")->findChild<QLabel*>("date_result");
-    ASSERT_NE(result, nullptr);
+    show(date);
+    QLabel* result = window.panel<date>()->result_label;
     ASSERT_TRUE(result->text().isEmpty());
     EXPECT_EQ(result->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(find_button(window.frame("date"), "Calculer la difference"), Qt::LeftButton);
+    QTest::mouseClick(window.panel<date>()->compute_button, Qt::LeftButton);
     EXPECT_EQ(result->text(), "Difference : 0 jour(s)");
     EXPECT_EQ(result->focusPolicy(), Qt::StrongFocus);
 }
 
 // A value label reached with Tab, selected with the keyboard and copied with Ctrl+C.
 struct CopyCase {
-    const char* panel;
-    const char* object;  // the label's object name
-    int index;           // which of the labels of that name on the panel
+    const char* name;
+    PanelKey panel;
+    QLabel* (*value)(const Orvanti&);
+    // What shows the value: the panel's action button, or none to type -255 in the programmer.
+    QPushButton* (*action)(const Orvanti&);
     const char* expected;
 };
 
@@ -156,21 +166,16 @@ class ValueCopy : public Accessibility, public testing::WithParamInterface<CopyC
 
 TEST_P(ValueCopy, SelectedAndCopiedWithTheKeyboard) {
     const CopyCase& copy = GetParam();
-    QFrame* panel = show(copy.panel);
-    if (QLatin1String(copy.panel) == QLatin1String("programmer")) {
-        QLineEdit* entry = panel->findChild<QLineEdit*>();
+    show(copy.panel);
+    if (copy.action == nullptr) {
+        QLineEdit* entry = window.panel<programmer>()->prog_entry;
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(entry, "-255");
     } else {
-        QPushButton* action = find_button(panel, "Convertir");
-        if (action == nullptr) action = find_button(panel, "Calculer la difference");
-        ASSERT_NE(action, nullptr);
-        QTest::mouseClick(action, Qt::LeftButton);
+        QTest::mouseClick(copy.action(window), Qt::LeftButton);
     }
-    const QList<QLabel*> labels = panel->findChildren<QLabel*>(QLatin1String(copy.object));
-    ASSERT_GT(labels.size(), copy.index);
-    QLabel* value = labels[copy.index];
+    QLabel* value = copy.value(window);
     ASSERT_EQ(value->text(), QString::fromUtf8(copy.expected));
 
     QApplication::clipboard()->setText(QStringLiteral("avant"));
@@ -188,15 +193,33 @@ TEST_P(ValueCopy, SelectedAndCopiedWithTheKeyboard) {
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(copy.expected).left(2));
 }
 
+QLabel* programmer_row(const Orvanti& w, std::size_t i) {
+    return w.panel<programmer>()->prog_rows[i].value;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Labels, ValueCopy,
-    testing::Values(CopyCase{"programmer", "prog_value", 0, "-0b11111111"},
-                    CopyCase{"programmer", "prog_value", 1, "-0o377"},
-                    CopyCase{"programmer", "prog_value", 2, "-0xff"},
-                    CopyCase{"date", "date_result", 0, "Difference : 0 jour(s)"},
-                    CopyCase{"currency", "convert_result", 0, "1.0 EUR = 1.0800 USD"},
-                    CopyCase{"volume", "convert_result", 0, "1.0 Litre = 1000.0000 Millilitre"},
-                    CopyCase{"length", "convert_result", 0, "1.0 Metre = 0.0010 Kilometre"}));
+    testing::Values(
+        CopyCase{"binary", programmer, [](const Orvanti& w) { return programmer_row(w, 0); },
+                 nullptr, "-0b11111111"},
+        CopyCase{"octal", programmer, [](const Orvanti& w) { return programmer_row(w, 1); },
+                 nullptr, "-0o377"},
+        CopyCase{"hexadecimal", programmer, [](const Orvanti& w) { return programmer_row(w, 2); },
+                 nullptr, "-0xff"},
+        CopyCase{"date", date, [](const Orvanti& w) { return w.panel<date>()->result_label; },
+                 [](const Orvanti& w) { return w.panel<date>()->compute_button; },
+                 "Difference : 0 jour(s)"},
+        CopyCase{"currency", currency,
+                 [](const Orvanti& w) { return w.panel<currency>()->form.result; },
+                 [](const Orvanti& w) { return w.panel<currency>()->form.convert; },
+                 "1.0 EUR = 1.0800 USD"},
+        CopyCase{"volume", volume, [](const Orvanti& w) { return w.panel<volume>()->form.result; },
+                 [](const Orvanti& w) { return w.panel<volume>()->form.convert; },
+                 "1.0 Litre = 1000.0000 Millilitre"},
+        CopyCase{"length", length, [](const Orvanti& w) { return w.panel<length>()->form.result; },
+                 [](const Orvanti& w) { return w.panel<length>()->form.convert; },
+                 "1.0 Metre = 0.0010 Kilometre"}),
+    [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
 // --- The focus rectangle ------------------------------------------------------------------
 
@@ -253,8 +276,10 @@ QList<QColor> focus_edge(QPushButton* button, int top) {
 }
 
 struct FocusCase {
-    const char* panel;
-    const char* label;  // a key or action button, or a sidebar entry when panel is null
+    const char* name;
+    PanelKey panel;
+    // A key or an action button on the panel; none for the panel's sidebar entry.
+    QPushButton* (*button)(const Orvanti&);
     QRgb face;
 };
 
@@ -264,16 +289,16 @@ TEST_P(FocusRectangle, DrawnInTheColourThatContrastsWithTheFace) {
     const FocusCase& focus = GetParam();
     QPushButton* button = nullptr;
     int top = 0;
-    if (focus.panel != nullptr) {
-        button = find_button(show(focus.panel), QString::fromUtf8(focus.label));
+    show(focus.panel);
+    if (focus.button != nullptr) {
+        button = focus.button(window);
         ASSERT_NE(button, nullptr);
         QStyleOptionButton option;
         option.initFrom(button);
         top =
             button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button).top();
     } else {
-        show(focus.label);
-        button = window.sidebar_button(QString::fromLatin1(focus.label));
+        button = window.sidebar_button(focus.panel);
         top = 1 + 2;  // inside the entry's 1 px margin, 2 px in
     }
     const QColor face(focus.face);
@@ -288,15 +313,31 @@ TEST_P(FocusRectangle, DrawnInTheColourThatContrastsWithTheFace) {
     EXPECT_GE(contrast_ratio(expected, face), 3.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FocusRectangle,
-                         testing::Values(FocusCase{"standard", "=", ACCENT},
-                                         FocusCase{"standard", "7", BTN_BG},
-                                         FocusCase{"standard", "C", DANGER},
-                                         FocusCase{"standard", "MR", MEMORY_FACE},
-                                         FocusCase{"scientific", "+", OPERATOR_FACE},
-                                         FocusCase{"graphing", "Tracer", ACCENT},
-                                         FocusCase{"date", "Calculer la difference", ACCENT},
-                                         FocusCase{"length", "Convertir", ACCENT},
-                                         FocusCase{nullptr, "volume", ACCENT}));
+QPushButton* standard_key(const Orvanti& w, const char* label) {
+    return w.panel<standard>()->key(QString::fromUtf8(label));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FocusRectangle,
+    testing::Values(
+        FocusCase{"equals", standard, [](const Orvanti& w) { return standard_key(w, "="); },
+                  ACCENT},
+        FocusCase{"digit", standard, [](const Orvanti& w) { return standard_key(w, "7"); },
+                  BTN_BG},
+        FocusCase{"clear", standard, [](const Orvanti& w) { return standard_key(w, "C"); },
+                  DANGER},
+        FocusCase{"memory", standard, [](const Orvanti& w) { return standard_key(w, "MR"); },
+                  MEMORY_FACE},
+        FocusCase{"scientific_plus", scientific,
+                  [](const Orvanti& w) { return w.panel<scientific>()->key("+"); },
+                  OPERATOR_FACE},
+        FocusCase{"plot", graphing, [](const Orvanti& w) { return w.panel<graphing>()->plot_button; },
+                  ACCENT},
+        FocusCase{"date", date, [](const Orvanti& w) { return w.panel<date>()->compute_button; },
+                  ACCENT},
+        FocusCase{"convert", length,
+                  [](const Orvanti& w) { return w.panel<length>()->form.convert; }, ACCENT},
+        FocusCase{"sidebar_entry", volume, nullptr, ACCENT}),
+    [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

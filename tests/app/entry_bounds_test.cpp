@@ -12,29 +12,45 @@
 #include <QToolTip>
 #include <functional>
 
-#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
+#include "convert/currency_panel.h"
+#include "convert/unit_panel.h"
+#include "graph/graph_panel.h"
+#include "keypad/keypad_panel.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
+#include "ui/entry_bounds.h"
 #include "widget_test_support.h"
 
 namespace {
 
 struct FieldCase {
     const char* name;
-    const char* panel;
-    int index;  // among the panel's entries, in the order they were built
+    PanelKey panel;
+    QLineEdit* (*entry)(const Orvanti&);
     int bound;
 };
 
+using enum PanelKey;
 const FieldCase FIELDS[] = {
-    {"standard display", "standard", 0, DISPLAY_MAX_LENGTH},
-    {"scientific display", "scientific", 0, DISPLAY_MAX_LENGTH},
-    {"f(x)", "graphing", 0, FUNCTION_MAX_LENGTH},
-    {"programmer", "programmer", 0, PROGRAMMER_MAX_LENGTH},
-    {"start date", "date", 0, DATE_MAX_LENGTH},
-    {"end date", "date", 1, DATE_MAX_LENGTH},
-    {"currency amount", "currency", 0, AMOUNT_MAX_LENGTH},
-    {"volume amount", "volume", 0, AMOUNT_MAX_LENGTH},
-    {"length amount", "length", 0, AMOUNT_MAX_LENGTH},
+    {"standard display", standard, [](const Orvanti& w) { return w.panel<standard>()->display; },
+     DISPLAY_MAX_LENGTH},
+    {"scientific display", scientific,
+     [](const Orvanti& w) { return w.panel<scientific>()->display; }, DISPLAY_MAX_LENGTH},
+    {"f(x)", graphing, [](const Orvanti& w) { return w.panel<graphing>()->graph_entry; },
+     FUNCTION_MAX_LENGTH},
+    {"programmer", programmer, [](const Orvanti& w) { return w.panel<programmer>()->prog_entry; },
+     PROGRAMMER_MAX_LENGTH},
+    {"start date", date, [](const Orvanti& w) { return w.panel<date>()->start_entry; },
+     DATE_MAX_LENGTH},
+    {"end date", date, [](const Orvanti& w) { return w.panel<date>()->end_entry; },
+     DATE_MAX_LENGTH},
+    {"currency amount", currency, [](const Orvanti& w) { return w.panel<currency>()->form.amount; },
+     AMOUNT_MAX_LENGTH},
+    {"volume amount", volume, [](const Orvanti& w) { return w.panel<volume>()->form.amount; },
+     AMOUNT_MAX_LENGTH},
+    {"length amount", length, [](const Orvanti& w) { return w.panel<length>()->form.amount; },
+     AMOUNT_MAX_LENGTH},
 };
 
 const QString MEGABYTE(1 << 20, QLatin1Char('7'));
@@ -47,7 +63,8 @@ class EntryBounds : public widget_test::WindowFixture {
 protected:
     // Shows the field's panel and gives the field the focus.
     QLineEdit* field_of(const FieldCase& field) {
-        QLineEdit* entry = show(field.panel)->findChildren<QLineEdit*>().at(field.index);
+        show(field.panel);
+        QLineEdit* entry = field.entry(window);
         entry->setFocus();
         return entry;
     }
@@ -170,9 +187,12 @@ TEST_F(EntryBounds, AFullFieldTakesNoTypedCharacterButStillDeletes) {
 
 TEST_F(EntryBounds, TheProgramsOwnTextsAreNeverCut) {
     const std::pair<BoundText*, FieldCase> texts[] = {
-        {&window.display_var, FIELDS[0]},  {&window.graph_expr, FIELDS[2]},
-        {&window.prog_decimal, FIELDS[3]}, {&window.date_start, FIELDS[4]},
-        {&window.date_end, FIELDS[5]},     {&window.currency_amount, FIELDS[6]},
+        {&window.engine().display_var, FIELDS[0]},
+        {&window.panel<graphing>()->graph_expr, FIELDS[2]},
+        {&window.panel<programmer>()->prog_decimal, FIELDS[3]},
+        {&window.panel<date>()->date_start, FIELDS[4]},
+        {&window.panel<date>()->date_end, FIELDS[5]},
+        {&window.panel<currency>()->currency_amount, FIELDS[6]},
     };
     for (const auto& [text, field] : texts) {
         SCOPED_TRACE(field.name);
@@ -194,14 +214,14 @@ TEST_F(EntryBounds, TheProgramsOwnTextsAreNeverCut) {
     }
 
     // The engine's expression, made longer than the bound by keys, shows whole.
-    window.show_frame(QStringLiteral("standard"));
-    window.clear_all();
+    window.show_frame(standard);
+    CalculatorEngine& engine = window.engine();
+    engine.clear_all();
     const std::string digits(DISPLAY_MAX_LENGTH + 5, '9');
-    window.add_text(digits);
-    window.add_text("+1");
-    for (const char* panel : {"standard", "scientific"})
-        EXPECT_EQ(widget_test::display_of(window.frame(panel))->text().toStdString(),
-                  digits + "+1");
+    engine.add_text(digits);
+    engine.add_text("+1");
+    for (KeypadPanel* keypad : {window.panel<standard>(), window.panel<scientific>()})
+        EXPECT_EQ(keypad->display->text().toStdString(), digits + "+1");
 }
 
 TEST_F(EntryBounds, UndoKeepsHandEditsButNotEveryWholesalePaste) {
@@ -223,7 +243,7 @@ TEST_F(EntryBounds, UndoKeepsHandEditsButNotEveryWholesalePaste) {
     EXPECT_FALSE(entry->isUndoAvailable());
     EXPECT_EQ(entry->text(), ones);
     EXPECT_EQ(entry->cursorPosition(), FUNCTION_MAX_LENGTH);
-    EXPECT_EQ(window.graph_expr.get(), entry->text());
+    EXPECT_EQ(window.panel<graphing>()->graph_expr.get(), entry->text());
 
     QTest::keyClick(entry, Qt::Key_Backspace);
     QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);

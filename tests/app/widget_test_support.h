@@ -25,6 +25,11 @@ inline void PrintTo(const QColor& colour, std::ostream* out) {
     *out << colour.name(QColor::HexArgb).toStdString();
 }
 
+// GoogleTest prints a panel key as its name.
+inline void PrintTo(PanelKey key, std::ostream* out) {
+    *out << panel_name(key);
+}
+
 namespace widget_test {
 
 // A fixture with one window, shown and exposed (pointer moves reach an exposed window only).
@@ -40,7 +45,7 @@ protected:
 
 // The size of the content area's inside in a window at its usual size: a panel
 // shown alone gets it, so it lays out as it does in the window.
-inline constexpr QSize PANEL_SIZE{366, 496};
+inline constexpr QSize PANEL_SIZE{364, 496};
 
 // Shows `panel` alone, as a window of its own of PANEL_SIZE, and waits until it
 // is exposed (pointer moves reach an exposed window only).

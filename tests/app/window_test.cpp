@@ -16,14 +16,15 @@
 #include "ui/app_info.h"
 #include "app/orvanti.h"
 #include "ui/palette.h"
+#include "app/sidebar.h"
 #include "graph/graph_canvas.h"
+#include "graph/graph_panel.h"
 #include "widget_test_support.h"
 
 namespace {
 
 using widget_test::click_keys;
 using widget_test::darkest_pixel;
-using widget_test::display_of;
 using widget_test::pixel;
 
 // Pixels of a sidebar entry: it sits inside a 4 px / 1 px margin and has a 1 px border.
@@ -60,14 +61,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QPushButton* entry(const char* key) { return window.sidebar_button(QString(key)); }
+    SidebarEntry* entry(PanelKey key) { return window.sidebar_button(key); }
 
     // Checks the resting look of every entry but `current`, which has the current look.
-    void expect_looks(const char* current) {
-        for (const auto& [key, panel] : window.panels()) {
-            SCOPED_TRACE(key.toStdString());
+    void expect_looks(PanelKey current) {
+        for (PanelKey key : ALL_PANELS) {
+            SCOPED_TRACE(panel_name(key));
             QPushButton* button = window.sidebar_button(key);
-            if (key == QLatin1String(current)) {
+            if (key == current) {
                 EXPECT_EQ(face_of_entry(button), QColor(ACCENT));
                 EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor("#FFFFFF"));
                 // Raised: light top-left edge, dark bottom-right edge.
@@ -90,40 +91,43 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
     EXPECT_EQ(window.windowTitle(), QString("Orvanti ") + QString::fromUtf8(APP_COPYRIGHT));
     EXPECT_EQ(window.size(), QSize(560, 520));
     EXPECT_EQ(window.minimumSize(), QSize(520, 480));
-    EXPECT_EQ(window.shown_panel(), "standard");
+    EXPECT_EQ(window.shown_panel(), PanelKey::standard);
 
-    ASSERT_EQ(window.panels().size(), 9u);
-    for (const auto& [key, panel] : window.panels()) {
-        SCOPED_TRACE(key.toStdString());
-        EXPECT_EQ(panel->parentWidget(), window.content);
-        EXPECT_EQ(panel->isVisible(), key == "standard");
+    for (PanelKey key : ALL_PANELS) {
+        SCOPED_TRACE(panel_name(key));
+        EXPECT_EQ(window.frame(key)->parentWidget(), window.content);
+        EXPECT_EQ(window.frame(key)->isVisible(), key == PanelKey::standard);
     }
+    // The size panels tested alone are given.
+    EXPECT_EQ(window.frame(PanelKey::standard)->size(), widget_test::PANEL_SIZE);
     EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(), 9);
-    expect_looks("standard");
-    EXPECT_EQ(display_of(window.frame("standard"))->text(), "0");
+    expect_looks(PanelKey::standard);
+    EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "0");
 }
 
 TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
     // The one place that spells out the panels and their order.
-    const std::pair<const char*, const char*> entries[] = {
-        {"standard", "Standard"},      {"scientific", "Scientifique"}, {"graphing", "Graphique"},
-        {"programmer", "Programmeur"}, {"date", "Calcul de la date"},  {"currency", "Devise"},
-        {"volume", "Volume"},          {"length", "Longueur"},         {"settings", "Parametres"}};
-    ASSERT_EQ(window.panels().size(), std::size(entries));
+    using enum PanelKey;
+    const std::pair<PanelKey, const char*> entries[] = {
+        {standard, "Standard"},      {scientific, "Scientifique"}, {graphing, "Graphique"},
+        {programmer, "Programmeur"}, {date, "Calcul de la date"},  {currency, "Devise"},
+        {volume, "Volume"},          {length, "Longueur"},         {settings, "Parametres"}};
+    ASSERT_EQ(ALL_PANELS.size(), std::size(entries));
     int previous_bottom = 0;
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const auto [key, text] = entries[i];
-        SCOPED_TRACE(key);
-        ASSERT_EQ(window.panels()[i].first, key);  // before asking the sidebar for it
-        QPushButton* button = window.sidebar_button(key);
+        SCOPED_TRACE(panel_name(key));
+        ASSERT_EQ(ALL_PANELS[i], key);
+        SidebarEntry* button = window.sidebar_button(key);
+        EXPECT_EQ(button->panel_key(), key);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), text);
         EXPECT_GT(button->y(), previous_bottom);
         previous_bottom = button->geometry().bottom();
     }
-    QPushButton* settings = entry("settings");
+    QPushButton* last = entry(PanelKey::settings);
     // Inside the 2 px border of the sidebar, with its own 1 px margin below.
-    EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
+    EXPECT_EQ(last->geometry().bottom(), window.sidebar->height() - 1 - 2);
 }
 
 TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
@@ -137,8 +141,7 @@ TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
     const QList<QLabel*> headings = window.sidebar->findChildren<QLabel*>("sidebar_heading");
     ASSERT_EQ(headings.size(), 2);
     for (QLabel* heading : headings) rows.push_back({heading, 9, QFont::Bold});
-    for (const auto& [key, panel] : window.panels())
-        rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
+    for (PanelKey key : ALL_PANELS) rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget->property("text").toString().toStdString());
         EXPECT_EQ(row.widget->font().family(), "Tahoma");
@@ -175,10 +178,10 @@ TEST_F(WindowTest, SidebarStaysAt170PixelsWhateverTheSize) {
         EXPECT_EQ(window.content->x(), 172);
         EXPECT_EQ(window.content->width(), size.width() - 172);
         EXPECT_EQ(window.content->height(), size.height());
-        QPushButton* settings = entry("settings");
+        QPushButton* settings = entry(PanelKey::settings);
         EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
         // The panel on show fills the content area, 10 px inside its 2 px border.
-        QFrame* panel = window.frame(window.shown_panel());
+        Panel* panel = window.frame(window.shown_panel());
         EXPECT_EQ(panel->geometry(), window.content->rect().adjusted(12, 12, -12, -12));
     }
 }
@@ -187,51 +190,51 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
     window.resize(300, 200);
     EXPECT_EQ(window.size(), QSize(520, 480));
     window.resize(600, 500);
-    for (const auto& [key, panel] : window.panels()) {
+    for (PanelKey key : ALL_PANELS) {
         QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(window.size(), QSize(600, 500)) << key.toStdString();
+        EXPECT_EQ(window.size(), QSize(600, 500)) << panel_name(key);
     }
 }
 
 TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
-    for (const auto& [key, panel] : window.panels()) {
-        SCOPED_TRACE(key.toStdString());
+    for (PanelKey key : ALL_PANELS) {
+        SCOPED_TRACE(panel_name(key));
         QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
         EXPECT_EQ(window.shown_panel(), key);
-        for (const auto& [name, other] : window.panels())
-            EXPECT_EQ(other->isVisible(), name == key);
-        expect_looks(key.toLatin1().constData());
+        for (PanelKey other : ALL_PANELS)
+            EXPECT_EQ(window.frame(other)->isVisible(), other == key);
+        expect_looks(key);
     }
 }
 
 TEST_F(WindowTest, ChoosingTheCurrentEntryAgainResetsEveryEntry) {
-    QPushButton* volume = entry("volume");
+    QPushButton* volume = entry(PanelKey::volume);
     enter(volume);
     ASSERT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
-    QTest::mouseClick(entry("standard"), Qt::LeftButton);
-    EXPECT_EQ(window.shown_panel(), "standard");
-    EXPECT_TRUE(window.frame("standard")->isVisible());
+    QTest::mouseClick(entry(PanelKey::standard), Qt::LeftButton);
+    EXPECT_EQ(window.shown_panel(), PanelKey::standard);
+    EXPECT_TRUE(window.frame(PanelKey::standard)->isVisible());
     // Only a switch rests "Volume" while the pointer is still on it.
-    expect_looks("standard");
+    expect_looks(PanelKey::standard);
 }
 
 TEST_F(WindowTest, EveryShowingOfTheGraphingPanelPlotsOnce50MsLater) {
-    const int before = window.graph_canvas->clears();
+    const int before = window.panel<PanelKey::graphing>()->graph_canvas->clears();
     // Chosen twice, the second time while on show; then left at once: nothing cancels
     // the two timers, and each plots.
-    QTest::mouseClick(entry("graphing"), Qt::LeftButton);
-    QTest::mouseClick(entry("graphing"), Qt::LeftButton);
-    window.show_frame("standard");
-    EXPECT_EQ(window.graph_canvas->clears(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.graph_canvas->clears() == before + 2; }));
+    QTest::mouseClick(entry(PanelKey::graphing), Qt::LeftButton);
+    QTest::mouseClick(entry(PanelKey::graphing), Qt::LeftButton);
+    window.show_frame(PanelKey::standard);
+    EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
     QTest::qWait(100);
-    EXPECT_EQ(window.graph_canvas->clears(), before + 2);
-    EXPECT_FALSE(window.graph_canvas->items().empty());  // drawn on the hidden canvas
+    EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before + 2);
+    EXPECT_FALSE(window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden canvas
 }
 
 TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
-    QPushButton* volume = entry("volume");
+    QPushButton* volume = entry(PanelKey::volume);
     enter(volume);
     EXPECT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
     EXPECT_EQ(volume->palette().color(QPalette::ButtonText), QColor(FG));
@@ -239,37 +242,37 @@ TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
     leave(volume);
     EXPECT_EQ(face_of_entry(volume), QColor(BG_SIDEBAR));
 
-    QPushButton* standard = entry("standard");
+    QPushButton* standard = entry(PanelKey::standard);
     enter(standard);
     EXPECT_EQ(face_of_entry(standard), QColor(ACCENT));
     leave(standard);
-    expect_looks("standard");
+    expect_looks(PanelKey::standard);
 }
 
 // Qt holds Leave back while the button is held: the look must still follow the pointer.
 TEST_F(WindowTest, DraggingOffAHeldEntryRestsIt) {
-    QPushButton* volume = entry("volume");
+    QPushButton* volume = entry(PanelKey::volume);
     QTest::mouseMove(volume);
     QTest::mousePress(volume, Qt::LeftButton);
     QTest::mouseMove(volume, QPoint(volume->width() / 2, -30));
     QTest::mouseRelease(volume, Qt::LeftButton, {}, QPoint(volume->width() / 2, -30));
-    EXPECT_EQ(window.shown_panel(), "standard");  // released off the entry: no switch
-    expect_looks("standard");
+    EXPECT_EQ(window.shown_panel(), PanelKey::standard);  // released off the entry: no switch
+    expect_looks(PanelKey::standard);
 }
 
 TEST_F(WindowTest, ClickedEntryKeepsTheCurrentLookWhenThePointerLeaves) {
-    QPushButton* date = entry("date");
+    QPushButton* date = entry(PanelKey::date);
     enter(date);
     QTest::mouseClick(date, Qt::LeftButton);
     leave(date);
-    expect_looks("date");
+    expect_looks(PanelKey::date);
 }
 
 TEST_F(WindowTest, SwitchingRestsAnEntryUnderThePointer) {
-    QPushButton* length = entry("length");
+    QPushButton* length = entry(PanelKey::length);
     enter(length);
-    window.show_frame("scientific");
-    expect_looks("scientific");
+    window.show_frame(PanelKey::scientific);
+    expect_looks(PanelKey::scientific);
     // It lights up again only when the pointer next enters it.
     leave(length);
     enter(length);
@@ -278,8 +281,8 @@ TEST_F(WindowTest, SwitchingRestsAnEntryUnderThePointer) {
 
 TEST_F(WindowTest, PressedEntryShowsThePressedColours) {
     // The current entry first: releasing on the resting one makes it current.
-    for (const char* key : {"standard", "currency"}) {
-        SCOPED_TRACE(key);
+    for (PanelKey key : {PanelKey::standard, PanelKey::currency}) {
+        SCOPED_TRACE(panel_name(key));
         QPushButton* button = entry(key);
         QTest::mousePress(button, Qt::LeftButton);
         EXPECT_EQ(face_of_entry(button), QColor(BTN_HOVER));
@@ -287,33 +290,33 @@ TEST_F(WindowTest, PressedEntryShowsThePressedColours) {
         EXPECT_EQ(darkest_text_pixel_of_entry(button), QColor(FG));
         QTest::mouseRelease(button, Qt::LeftButton);
     }
-    expect_looks("currency");
+    expect_looks(PanelKey::currency);
 }
 
 TEST_F(WindowTest, SwitchingPanelsKeepsTheirTexts) {
-    click_keys(window, "standard", {"1", "2"});
-    QLineEdit* field = display_of(window.frame("standard"));
+    click_keys(*window.panel<PanelKey::standard>(), {"1", "2"});
+    QLineEdit* field = window.panel<PanelKey::standard>()->display;
     field->setFocus();
     QTest::keyClick(field, 'a');  // ignored by the engine, kept by the field
     ASSERT_EQ(field->text(), "12a");
-    QTest::mouseClick(entry("date"), Qt::LeftButton);
-    QTest::mouseClick(entry("scientific"), Qt::LeftButton);
-    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "12a");
-    QTest::mouseClick(entry("standard"), Qt::LeftButton);
+    QTest::mouseClick(entry(PanelKey::date), Qt::LeftButton);
+    QTest::mouseClick(entry(PanelKey::scientific), Qt::LeftButton);
+    EXPECT_EQ(window.panel<PanelKey::scientific>()->display->text(), "12a");
+    QTest::mouseClick(entry(PanelKey::standard), Qt::LeftButton);
     EXPECT_EQ(field->text(), "12a");
-    EXPECT_EQ(window.expression, "12");
+    EXPECT_EQ(window.engine().expression, "12");
 }
 
 // --- Key routing -------------------------------------------------------------------
 
 TEST_F(WindowTest, FocusedDisplayFieldEditsFirstThenTheEngineSetsTheDisplay) {
-    click_keys(window, "standard", {"1", "2"});
-    QLineEdit* field = display_of(window.frame("standard"));
+    click_keys(*window.panel<PanelKey::standard>(), {"1", "2"});
+    QLineEdit* field = window.panel<PanelKey::standard>()->display;
     field->setFocus();
     field->setCursorPosition(0);
     QTest::keyClick(field, '3');
     EXPECT_EQ(field->text(), "123");
-    EXPECT_EQ(window.expression, "123");
+    EXPECT_EQ(window.engine().expression, "123");
 
     field->setCursorPosition(0);
     QTest::keyClick(field, Qt::Key_Backspace);  // nothing before the cursor; the engine deletes
@@ -322,28 +325,28 @@ TEST_F(WindowTest, FocusedDisplayFieldEditsFirstThenTheEngineSetsTheDisplay) {
 
 TEST_F(WindowTest, EveryKeyPressReachesTheEngineExactlyOnce) {
     // Wherever the focus is: a key, a sidebar entry, the window itself, the other display.
-    QWidget* receivers[] = {widget_test::find_button(window.frame("standard"), "7"),
-                            entry("scientific"), &window, window.sidebar,
-                            display_of(window.frame("scientific"))};
+    QWidget* receivers[] = {window.panel<PanelKey::standard>()->key("7"),
+                            entry(PanelKey::scientific), &window, window.sidebar,
+                            window.panel<PanelKey::scientific>()->display};
     std::string expected;
     for (QWidget* receiver : receivers) {
         QTest::keyClick(receiver, '5');
         expected += '5';
-        EXPECT_EQ(window.expression, expected) << receiver->metaObject()->className();
+        EXPECT_EQ(window.engine().expression, expected) << receiver->metaObject()->className();
     }
-    QTest::keyClick(entry("scientific"), Qt::Key_Return);
-    EXPECT_EQ(window.expression, "55555");
+    QTest::keyClick(entry(PanelKey::scientific), Qt::Key_Return);
+    EXPECT_EQ(window.engine().expression, "55555");
 }
 
 TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
-    click_keys(window, "standard", {"4"});
-    window.show_frame("graphing");
+    click_keys(*window.panel<PanelKey::standard>(), {"4"});
+    window.show_frame(PanelKey::graphing);
     QTest::keyClicks(&window, "12+");
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Backspace);
-    EXPECT_EQ(window.expression, "4");
-    window.show_frame("standard");
-    EXPECT_EQ(display_of(window.frame("standard"))->text(), "4");
+    EXPECT_EQ(window.engine().expression, "4");
+    window.show_frame(PanelKey::standard);
+    EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "4");
 }
 
 TEST_F(WindowTest, StartsWithTheFocusOnTheWindowSoSpacePressesNothing) {
@@ -351,9 +354,9 @@ TEST_F(WindowTest, StartsWithTheFocusOnTheWindowSoSpacePressesNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), &window);
     // With the focus on a sidebar entry, Space would press it and switch panels.
-    window.show_frame("graphing");
+    window.show_frame(PanelKey::graphing);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(window.shown_panel(), "graphing");
+    EXPECT_EQ(window.shown_panel(), PanelKey::graphing);
 }
 
 // --- Icon ----------------------------------------------------------------------------
@@ -384,7 +387,7 @@ TEST(WindowIcon, LoadedOnlyWhenPresentAndReadable) {
         if (!c.loaded) {
             EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty());
         }
-        EXPECT_EQ(window.shown_panel(), "standard");
+        EXPECT_EQ(window.shown_panel(), PanelKey::standard);
     }
 }
 
