@@ -158,7 +158,7 @@ ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
         column->addSpacing(4);
         column->addLayout(line);
         column->addSpacing(4);
-        prog_rows.push_back({name, value, area});
+        prog_rows.push_back({name, value, area, heading});
     }
     column->addStretch(1);
 

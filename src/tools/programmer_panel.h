@@ -27,11 +27,13 @@ public:
     BoundText prog_decimal{QStringLiteral("0")};
     QLineEdit* prog_entry = nullptr;
 
-    // One value row: the base's name, its value label and the area it scrolls in.
+    // One value row: the base's name, its value label, the area it scrolls in and
+    // the heading beside it.
     struct ProgrammerRow {
         QString name;
         QLabel* value;
         QScrollArea* area;
+        QLabel* heading;
     };
     // "Binaire", "Octal", "Hexadecimal", in this order.
     std::vector<ProgrammerRow> prog_rows;

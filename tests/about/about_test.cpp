@@ -4,21 +4,21 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QDir>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "about/about_panel.h"
 #include "about/about_photo.h"
+#include "app/orvanti.h"
+#include "app/sidebar.h"
 #include "ui/app_info.h"
 #include "ui/fonts.h"
-#include "app/orvanti.h"
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "widget_test_support.h"
@@ -122,49 +122,42 @@ TEST(PhotoFile, APhotoIsReadAndScaled) {
 
 class AboutPanelTest : public testing::Test {
 protected:
-    // Lays the panel out in a shown window with the window's look, as show_frame would.
-    void build(const QPixmap& photo) {
-        host.setPalette(window_palette());
-        host.resize(520, 400);
-        auto* margins = new QVBoxLayout(&host);
-        margins->setContentsMargins(10, 10, 10, 10);
-        panel = new QFrame(&host);
-        margins->addWidget(panel);
-        lay_out_about_panel(panel, photo);
-        host.show();
+    // Builds the panel over `photo` and shows it alone.
+    void build(QPixmap photo) {
+        panel = std::make_unique<AboutPanel>(std::move(photo));
+        widget_test::show_alone(*panel);
         QApplication::processEvents();
     }
-    QLabel* label(const char* name) const { return panel->findChild<QLabel*>(QLatin1String(name)); }
     // A label's rectangle in the panel's coordinates.
-    QRect place(const char* name) const {
-        QLabel* found = label(name);
-        return {found->mapTo(panel, QPoint(0, 0)), found->size()};
+    QRect place(QLabel* label) const {
+        return {label->mapTo(panel.get(), QPoint(0, 0)), label->size()};
     }
 
-    QWidget host;
-    QFrame* panel = nullptr;
+    std::unique_ptr<AboutPanel> panel;
 };
 
 TEST_F(AboutPanelTest, TheTextsAsShownSelectableAndInTheirFonts) {
     build({});
     struct Case {
         const char* name;
+        QLabel* label;
         QString text;
         int points;
         bool bold;
         QColor colour;
     };
     const Case cases[] = {
-        {"about_name", QString::fromUtf8(APP_NAME), 16, true, QColor(FG)},
-        {"about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10, false, QColor("#555555")},
-        {"about_modes",
+        {"name", panel->name_label, QString::fromUtf8(APP_NAME), 16, true, QColor(FG)},
+        {"copyright", panel->copyright_label, QString::fromUtf8(APP_COPYRIGHT), 10, false,
+         QColor("#555555")},
+        {"modes", panel->modes_label,
          "Modes disponibles : Standard, Scientifique, Graphique, Programmeur, Calcul de la "
          "date.\nConvertisseurs : Devise, Volume, Longueur.",
          10, false, QColor(FG)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QLabel* text = label(c.name);
+        QLabel* text = c.label;
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text(), c.text);
         EXPECT_EQ(text->font().family(), QString::fromLatin1(FONT_MAIN));
@@ -179,11 +172,11 @@ TEST_F(AboutPanelTest, TheTextsAsShownSelectableAndInTheirFonts) {
 
 TEST_F(AboutPanelTest, TheModesWrapOnlyWhenThePanelIsTooNarrow) {
     build({});
-    QLabel* modes = label("about_modes");
+    QLabel* modes = panel->modes_label;
     const int line = modes->fontMetrics().lineSpacing();
-    for (int width : {300, 520, 1200}) {
+    for (int width : {280, widget_test::PANEL_SIZE.width(), 500, 1180}) {
         SCOPED_TRACE(width);
-        host.resize(width, 400);
+        panel->resize(width, 380);
         QApplication::processEvents();
         // All of the text shows, however narrow the panel...
         EXPECT_GE(modes->height(), modes->heightForWidth(modes->width()));
@@ -200,23 +193,24 @@ TEST_F(AboutPanelTest, TheModesWrapOnlyWhenThePanelIsTooNarrow) {
 
 TEST_F(AboutPanelTest, WithoutAPhotoTheTextStartsAtTheLeftEdge) {
     build({});
-    EXPECT_EQ(label("about_photo"), nullptr);
-    EXPECT_EQ(place("about_name").topLeft(), QPoint(0, 0));
-    EXPECT_EQ(place("about_copyright").left(), 0);
-    EXPECT_EQ(place("about_copyright").top(), place("about_name").bottom() + 1 + 4);
-    EXPECT_EQ(place("about_modes").left(), 0);
-    EXPECT_EQ(place("about_modes").top(), place("about_copyright").bottom() + 1 + 16);
+    EXPECT_EQ(panel->photo_label, nullptr);
+    EXPECT_EQ(panel->findChild<QLabel*>("about_photo"), nullptr);
+    EXPECT_EQ(place(panel->name_label).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(place(panel->copyright_label).left(), 0);
+    EXPECT_EQ(place(panel->copyright_label).top(), place(panel->name_label).bottom() + 1 + 4);
+    EXPECT_EQ(place(panel->modes_label).left(), 0);
+    EXPECT_EQ(place(panel->modes_label).top(), place(panel->copyright_label).bottom() + 1 + 16);
 }
 
 TEST_F(AboutPanelTest, APhotoSitsLeftInAGrooveWithTheTextBesideIt) {
     build(QPixmap::fromImage(subsample(coordinates_image(1000, 750), 7)));
-    QLabel* photo = label("about_photo");
+    QLabel* photo = panel->photo_label;
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->pixmap().size(), QSize(143, 108));
     EXPECT_EQ(photo->frameWidth(), 2);
-    EXPECT_EQ(place("about_photo"), QRect(0, 0, 143 + 4, 108 + 4));
-    EXPECT_EQ(place("about_name").topLeft(), QPoint(place("about_photo").right() + 1 + 14, 0));
-    EXPECT_EQ(place("about_modes").topLeft(), QPoint(0, place("about_photo").bottom() + 1 + 16));
+    EXPECT_EQ(place(photo), QRect(0, 0, 143 + 4, 108 + 4));
+    EXPECT_EQ(place(panel->name_label).topLeft(), QPoint(place(photo).right() + 1 + 14, 0));
+    EXPECT_EQ(place(panel->modes_label).topLeft(), QPoint(0, place(photo).bottom() + 1 + 16));
     // An image has no text of its own: assistive tools get its name.
     QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(photo);
     ASSERT_NE(announced, nullptr);
@@ -237,15 +231,17 @@ TEST_F(AboutPanelTest, APhotoSitsLeftInAGrooveWithTheTextBesideIt) {
 
 TEST_F(AboutPanelTest, ATallPhotoKeepsTheTextAtItsTop) {
     build(QPixmap::fromImage(coordinates_image(100, 300)));
-    EXPECT_EQ(place("about_photo").topLeft(), QPoint(0, 0));
-    EXPECT_EQ(place("about_name").top(), 0);
+    ASSERT_NE(panel->photo_label, nullptr);
+    EXPECT_EQ(place(panel->photo_label).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(place(panel->name_label).top(), 0);
 }
 
 TEST_F(AboutPanelTest, AFlatPhotoIsCentredOnTheText) {
     build(QPixmap::fromImage(coordinates_image(100, 4)));
-    const QRect photo = place("about_photo");
-    const int text_bottom = place("about_copyright").bottom();
-    EXPECT_EQ(place("about_name").top(), 0);
+    ASSERT_NE(panel->photo_label, nullptr);
+    const QRect photo = place(panel->photo_label);
+    const int text_bottom = place(panel->copyright_label).bottom();
+    EXPECT_EQ(place(panel->name_label).top(), 0);
     EXPECT_NEAR(photo.center().y(), text_bottom / 2, 1);
 }
 
@@ -278,11 +274,11 @@ TEST(SettingsPanel, ShowsThePhotoOnlyWhenItCanBeRead) {
         const int windows = QApplication::topLevelWidgets().size();
         Orvanti window;
         window.show();
-        QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);
-        ASSERT_EQ(window.shown_panel(), "settings");
-        QFrame* panel = window.frame("settings");
-        auto* photo = panel->findChild<QLabel*>("about_photo");
-        EXPECT_EQ(window.about_photo.size(), c.shown);
+        QTest::mouseClick(window.sidebar_button(PanelKey::settings), Qt::LeftButton);
+        ASSERT_EQ(window.shown_panel(), PanelKey::settings);
+        AboutPanel* panel = window.panel<PanelKey::settings>();
+        QLabel* photo = panel->photo_label;
+        EXPECT_EQ(panel->about_photo.size(), c.shown);
         EXPECT_EQ(photo != nullptr, !c.shown.isEmpty());
         if (photo != nullptr) {
             EXPECT_EQ(photo->pixmap().size(), c.shown);
@@ -294,9 +290,9 @@ TEST(SettingsPanel, ShowsThePhotoOnlyWhenItCanBeRead) {
 
         // Choosing "Parametres" again changes nothing.
         const QImage before = snapshot(panel);
-        QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);
-        window.show_frame("standard");
-        window.show_frame("settings");
+        QTest::mouseClick(window.sidebar_button(PanelKey::settings), Qt::LeftButton);
+        window.show_frame(PanelKey::standard);
+        window.show_frame(PanelKey::settings);
         EXPECT_EQ(snapshot(panel), before);
     }
 }
@@ -318,9 +314,10 @@ TEST(SettingsPanel, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
         write_file(photo_file.path(), png_bytes(full));
         Orvanti window;
         window.show();
-        QTest::mouseClick(window.sidebar_button("settings"), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_button(PanelKey::settings), Qt::LeftButton);
         QApplication::processEvents();
-        auto* photo = window.frame("settings")->findChild<QLabel*>("about_photo");
+        AboutPanel* panel = window.panel<PanelKey::settings>();
+        QLabel* photo = panel->photo_label;
         ASSERT_NE(photo, nullptr);
         EXPECT_EQ(photo->size(), c.shown + QSize(4, 4));
         // The photo's last column is painted inside the groove.
@@ -329,8 +326,7 @@ TEST(SettingsPanel, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
         EXPECT_EQ(pixel(photo, 2 + last, 2).rgb(), full.pixel(factor * last, 0));
         EXPECT_EQ(pixel(photo, 2 + last, 3).rgb(), full.pixel(factor * last, factor));
         // The name still starts 14 px right of the photo, at the row's top.
-        QLabel* name = window.frame("settings")->findChild<QLabel*>("about_name");
-        EXPECT_EQ(name->mapTo(photo->parentWidget(), QPoint(0, 0)),
+        EXPECT_EQ(panel->name_label->mapTo(photo->parentWidget(), QPoint(0, 0)),
                   QPoint(photo->geometry().right() + 1 + 14, 0));
     }
 }

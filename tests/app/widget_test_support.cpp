@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/resources.h"
+#include "ui/style.h"
 
 namespace widget_test {
 
@@ -24,6 +25,7 @@ Panel* WindowFixture::show(PanelKey key) {
 }
 
 void show_alone(QWidget& panel) {
+    panel.setPalette(window_palette());  // the window's, which a panel inherits there
     panel.resize(PANEL_SIZE);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));

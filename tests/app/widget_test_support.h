@@ -47,8 +47,8 @@ protected:
 // shown alone gets it, so it lays out as it does in the window.
 inline constexpr QSize PANEL_SIZE{364, 496};
 
-// Shows `panel` alone, as a window of its own of PANEL_SIZE, and waits until it
-// is exposed (pointer moves reach an exposed window only).
+// Shows `panel` alone, as a window of its own of PANEL_SIZE with the window's
+// palette, and waits until it is exposed (pointer moves reach an exposed window only).
 void show_alone(QWidget& panel);
 
 // Keys clicked in turn on a keypad panel, and the display text after the last one.

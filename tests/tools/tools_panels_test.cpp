@@ -9,68 +9,71 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
-#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
 #include "text/date_text.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
+#include "ui/entry_bounds.h"
 #include "widget_test_support.h"
 
 namespace {
 
-using widget_test::find_button;
+using widget_test::show_alone;
 
 constexpr char INVALID[] = "Format de date invalide (jj/mm/aaaa)";
 
-class ToolPanels : public widget_test::WindowFixture {
-protected:
-    QLineEdit* entry(const char* panel, const char* name) {
-        for (QLineEdit* field :
-             window.frame(QString::fromLatin1(panel))->findChildren<QLineEdit*>())
-            if (field->accessibleName() == QLatin1String(name)) return field;
-        ADD_FAILURE() << "no entry " << name;
-        return nullptr;
-    }
-    QLineEdit* decimal_entry() { return entry("programmer", "Valeur decimale"); }
-
-    // The three rows, "Binaire", "Octal", "Hexadecimal" in that order.
-    QStringList rows() const {
-        QStringList texts;
-        for (const auto& row : window.prog_rows) texts << row.value->text();
-        return texts;
-    }
-
-    // Replaces the text of `field` by `text`, typed key by key.
-    static void retype(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
-    // Replaces the text of `field` by `text` with Ctrl+A, Ctrl+V.
-    static void paste(QLineEdit* field, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    }
-};
-
 const QStringList ERRORS = {"Erreur", "Erreur", "Erreur"};
 
-TEST_F(ToolPanels, ProgrammerStartsAtZeroWithNamedRows) {
-    QFrame* panel = show("programmer");
-    EXPECT_EQ(decimal_entry()->text(), "0");
+// The three rows, "Binaire", "Octal", "Hexadecimal" in that order.
+QStringList rows(const ProgrammerPanel& panel) {
+    QStringList texts;
+    for (const auto& row : panel.prog_rows) texts << row.value->text();
+    return texts;
+}
+
+// Replaces the text of `field` by `text`, typed key by key.
+void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// Replaces the text of `field` by `text` with Ctrl+A, Ctrl+V.
+void paste(QLineEdit* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// --- The Programmer panel, alone ---------------------------------------------------------
+
+class ProgrammerPanelTest : public testing::Test {
+protected:
+    void SetUp() override { show_alone(panel); }
+
+    QStringList rows() const { return ::rows(panel); }
+
+    ProgrammerPanel panel;
+};
+
+TEST_F(ProgrammerPanelTest, StartsAtZeroWithNamedRows) {
+    EXPECT_EQ(panel.prog_entry->accessibleName(), "Valeur decimale");
+    EXPECT_EQ(panel.prog_entry->text(), "0");
     EXPECT_EQ(rows(), QStringList({"0b0", "0o0", "0x0"}));
 
-    ASSERT_EQ(window.prog_rows.size(), 3u);
+    ASSERT_EQ(panel.prog_rows.size(), 3u);
     const char* names[] = {"Binaire", "Octal", "Hexadecimal"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(names[i]);
-        const auto& [name, label, area] = window.prog_rows[static_cast<std::size_t>(i)];
+        const auto& [name, label, area, heading] = panel.prog_rows[static_cast<std::size_t>(i)];
         EXPECT_EQ(name, names[i]);
         EXPECT_EQ(label->accessibleDescription(), names[i]);
         EXPECT_TRUE(label->accessibleName().isEmpty());
@@ -80,17 +83,19 @@ TEST_F(ToolPanels, ProgrammerStartsAtZeroWithNamedRows) {
         EXPECT_TRUE(label->isVisible());
         EXPECT_TRUE(area->isAncestorOf(label));
     }
+    // The headings, each level with its row.
+    const auto top = [this](QWidget* widget) { return widget->mapTo(&panel, QPoint(0, 0)).y(); };
     QStringList headings;
-    for (QLabel* label : panel->findChildren<QLabel*>("prog_heading")) {
-        headings << label->text();
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#aaaaaa"));
+    for (const auto& row : panel.prog_rows) {
+        headings << row.heading->text();
+        EXPECT_EQ(row.heading->palette().color(QPalette::WindowText), QColor("#aaaaaa"));
+        EXPECT_EQ(top(row.heading), top(row.area)) << row.heading->text().toStdString();
     }
     EXPECT_EQ(headings, QStringList({"Binaire :", "Octal :", "Hexadecimal :"}));
 }
 
-TEST_F(ToolPanels, RowsFollowTheTypingAndComeBackAfterErreur) {
-    show("programmer");
-    QLineEdit* field = decimal_entry();
+TEST_F(ProgrammerPanelTest, RowsFollowTheTypingAndComeBackAfterErreur) {
+    QLineEdit* field = panel.prog_entry;
     retype(field, "");
     EXPECT_EQ(rows(), ERRORS);
     QTest::keyClick(field, '2');
@@ -105,15 +110,10 @@ TEST_F(ToolPanels, RowsFollowTheTypingAndComeBackAfterErreur) {
     QTest::keyClick(field, '-');
     EXPECT_EQ(rows(), QStringList({"-0b11111111", "-0o377", "-0xff"}));
     EXPECT_EQ(field->text(), "-255");
-
-    // The keys went to the entry only, never to the calculator.
-    EXPECT_EQ(window.display_var.get(), "0");
-    EXPECT_TRUE(window.expression.empty());
 }
 
-TEST_F(ToolPanels, RowsFollowPastesAndDrops) {
-    show("programmer");
-    QLineEdit* field = decimal_entry();
+TEST_F(ProgrammerPanelTest, RowsFollowPastesAndDrops) {
+    QLineEdit* field = panel.prog_entry;
     paste(field, " -5 ");
     EXPECT_EQ(rows(), QStringList({"-0b101", "-0o5", "-0x5"}));
 
@@ -135,12 +135,12 @@ TEST_F(ToolPanels, RowsFollowPastesAndDrops) {
     EXPECT_EQ(rows(), QStringList({"0b1111101000", "0o1750", "0x3e8"}));
 }
 
-TEST_F(ToolPanels, LongestValueScrollsInsideItsRowAndNeverWidensTheWindow) {
-    QFrame* panel = show("programmer");
-    const QSize size = window.size();
-    const QSize minimum = window.minimumSizeHint();
-    const int panel_width = panel->width();
-    QLineEdit* field = decimal_entry();
+// A panel that grew would widen the window it is shown in. Its rows do grow
+// taller, by their scroll bars.
+TEST_F(ProgrammerPanelTest, LongestValueScrollsInsideItsRowAndNeverWidensThePanel) {
+    const QSize size = panel.size();
+    const int minimum = panel.minimumSizeHint().width();
+    QLineEdit* field = panel.prog_entry;
 
     paste(field, QString(4300, '9'));
     QApplication::processEvents();
@@ -148,18 +148,17 @@ TEST_F(ToolPanels, LongestValueScrollsInsideItsRowAndNeverWidensTheWindow) {
     EXPECT_EQ(longest[0].size(), 2 + 14285);
     EXPECT_EQ(longest[1].size(), 2 + 4762);
     EXPECT_EQ(longest[2].size(), 2 + 3572);
-    EXPECT_EQ(window.size(), size);
-    EXPECT_EQ(window.minimumSizeHint(), minimum);
-    EXPECT_EQ(panel->width(), panel_width);
-    for (const auto& [name, label, area] : window.prog_rows) {
+    EXPECT_EQ(panel.size(), size);
+    EXPECT_EQ(panel.minimumSizeHint().width(), minimum);
+    for (const auto& [name, label, area, heading] : panel.prog_rows) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_LE(area->geometry().right(), panel->width());
+        EXPECT_LE(area->geometry().right(), panel.width());
         // The whole line shows above the scroll bar.
         EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
         EXPECT_GE(area->viewport()->height(), label->sizeHint().height());
     }
     // The last row can be scrolled to its last digit.
-    QScrollBar* bar = window.prog_rows[0].area->horizontalScrollBar();
+    QScrollBar* bar = panel.prog_rows[0].area->horizontalScrollBar();
     bar->setValue(bar->maximum());
     EXPECT_GT(bar->maximum(), 100000);
 
@@ -171,34 +170,32 @@ TEST_F(ToolPanels, LongestValueScrollsInsideItsRowAndNeverWidensTheWindow) {
     EXPECT_FALSE(bar->isVisible());
     QTest::keyClick(field, Qt::Key_Backspace);
     EXPECT_EQ(rows(), longest);
-    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(panel.size(), size);
 }
 
-TEST_F(ToolPanels, ARowTakesItsScrollBarOnlyWhileTheWindowIsTooNarrow) {
-    show("programmer");
-    paste(decimal_entry(), "1" + QString(24, '0'));  // 83 binary digits, some 850 px
+TEST_F(ProgrammerPanelTest, ARowTakesItsScrollBarOnlyWhileThePanelIsTooNarrow) {
+    paste(panel.prog_entry, "1" + QString(24, '0'));  // 83 binary digits, some 850 px
     QApplication::processEvents();
-    QLabel* binary = window.prog_rows[0].value;
-    QScrollArea* area = window.prog_rows[0].area;
+    QLabel* binary = panel.prog_rows[0].value;
+    QScrollArea* area = panel.prog_rows[0].area;
     const int line = binary->sizeHint().height();
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_GE(area->viewport()->height(), line);
 
-    window.resize(1400, window.height());
+    panel.resize(1200, panel.height());
     QApplication::processEvents();
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_EQ(area->height(), line);
     EXPECT_EQ(binary->width(), area->width());
 
-    window.resize(560, window.height());
+    panel.resize(widget_test::PANEL_SIZE);
     QApplication::processEvents();
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_GE(area->viewport()->height(), line);
 }
 
-TEST_F(ToolPanels, APasteIsReadWholeOrRefusedWhole) {
-    show("programmer");
-    QLineEdit* field = decimal_entry();
+TEST_F(ProgrammerPanelTest, APasteIsReadWholeOrRefusedWhole) {
+    QLineEdit* field = panel.prog_entry;
     // Read whole: never the forms of a number that only a cut text would give.
     const std::pair<QString, QStringList> pasted[] = {
         {QString(9999, ' ') + "12", {"0b1100", "0o14", "0xc"}},
@@ -227,26 +224,32 @@ TEST_F(ToolPanels, APasteIsReadWholeOrRefusedWhole) {
         EXPECT_EQ(rows(), QStringList({"0b11111111", "0o377", "0xff"}));
     }
 
-    QFrame* panel = show("date");
-    for (const char* name : {"Date de depart", "Date de fin"}) {
-        SCOPED_TRACE(name);
-        QLineEdit* date = entry("date", name);
+    DatePanel dates;
+    show_alone(dates);
+    for (QLineEdit* date : {dates.start_entry, dates.end_entry}) {
+        SCOPED_TRACE(date->accessibleName().toStdString());
         const QString before = date->text();
         paste(date, "01/01/2024" + QString(1 << 20, ' '));
         EXPECT_EQ(date->text(), before);
-        QTest::mouseClick(find_button(panel, "Calculer la difference"), Qt::LeftButton);
-        EXPECT_EQ(window.date_result.get(), "Difference : 0 jour(s)");
+        QTest::mouseClick(dates.compute_button, Qt::LeftButton);
+        EXPECT_EQ(dates.date_result.get(), "Difference : 0 jour(s)");
     }
 }
 
-TEST_F(ToolPanels, DatesStartTodayAndTheButtonCounts) {
-    QFrame* panel = show("date");
-    QLineEdit* start = entry("date", "Date de depart");
-    QLineEdit* end = entry("date", "Date de fin");
-    QPushButton* button = find_button(panel, "Calculer la difference");
+// --- The date panel, alone ----------------------------------------------------------------
+
+TEST(DatePanelTest, DatesStartTodayAndTheButtonCounts) {
+    DatePanel panel;
+    show_alone(panel);
+    QLineEdit* start = panel.start_entry;
+    QLineEdit* end = panel.end_entry;
+    QPushButton* button = panel.compute_button;
+    QLabel* result = panel.result_label;
     ASSERT_NE(button, nullptr);
-    auto* result = panel->findChild<QLabel*>("date_result");
     ASSERT_NE(result, nullptr);
+    EXPECT_EQ(start->accessibleName(), "Date de depart");
+    EXPECT_EQ(end->accessibleName(), "Date de fin");
+    EXPECT_EQ(button->text(), "Calculer la difference");
     EXPECT_EQ(start->text(), date_to_text(QDate::currentDate()));
     EXPECT_EQ(end->text(), start->text());
     EXPECT_EQ(result->text(), "");
@@ -272,25 +275,36 @@ TEST_F(ToolPanels, DatesStartTodayAndTheButtonCounts) {
     QTest::keyClick(start, Qt::Key_Delete);  // "1/04/2024"
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(result->text(), "Difference : -31 jour(s)");
-    EXPECT_EQ(window.display_var.get(), "0");
 }
 
-TEST_F(ToolPanels, TextsSurviveASwitchToAnotherPanel) {
-    show("programmer");
-    retype(decimal_entry(), "-5");
-    QFrame* panel = show("date");
-    retype(entry("date", "Date de depart"), "01/01/2024");
-    retype(entry("date", "Date de fin"), "01/01/2025");
-    QTest::mouseClick(find_button(panel, "Calculer la difference"), Qt::LeftButton);
+// --- Both panels in the window ------------------------------------------------------------
 
-    show("standard");
-    show("programmer");
-    EXPECT_EQ(decimal_entry()->text(), "-5");
-    EXPECT_EQ(rows(), QStringList({"-0b101", "-0o5", "-0x5"}));
-    show("date");
-    EXPECT_EQ(entry("date", "Date de depart")->text(), "01/01/2024");
-    EXPECT_EQ(entry("date", "Date de fin")->text(), "01/01/2025");
-    EXPECT_EQ(window.date_result.get(), "Difference : 366 jour(s)");
+class ToolPanelsInTheWindow : public widget_test::WindowFixture {};
+
+TEST_F(ToolPanelsInTheWindow, TextsSurviveASwitchAndKeysNeverReachTheCalculator) {
+    ProgrammerPanel& programmer = *window.panel<PanelKey::programmer>();
+    DatePanel& dates = *window.panel<PanelKey::date>();
+    show(PanelKey::programmer);
+    retype(programmer.prog_entry, "-5");
+    QTest::keyClick(programmer.prog_entry, '.');
+    QTest::keyClick(programmer.prog_entry, Qt::Key_Backspace);
+    show(PanelKey::date);
+    retype(dates.start_entry, "01/01/2024");
+    retype(dates.end_entry, "01/01/2025");
+    QTest::mouseClick(dates.compute_button, Qt::LeftButton);
+
+    // The keys went to the entries only, never to the calculator.
+    EXPECT_EQ(window.engine().display_var.get(), "0");
+    EXPECT_TRUE(window.engine().expression.empty());
+
+    show(PanelKey::standard);
+    show(PanelKey::programmer);
+    EXPECT_EQ(programmer.prog_entry->text(), "-5");
+    EXPECT_EQ(rows(programmer), QStringList({"-0b101", "-0o5", "-0x5"}));
+    show(PanelKey::date);
+    EXPECT_EQ(dates.start_entry->text(), "01/01/2024");
+    EXPECT_EQ(dates.end_entry->text(), "01/01/2025");
+    EXPECT_EQ(dates.date_result.get(), "Difference : 366 jour(s)");
 }
 
 }  // namespace
