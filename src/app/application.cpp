@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/sidebar.h"
+#include "ui/announcer.h"
+#include "ui/app_info.h"
 #include "ui/fonts.h"
 #include "ui/style.h"
 #include "app/translations.h"
@@ -12,10 +15,21 @@
 namespace {
 
 // Qt gives a plain top-level QWidget the role of a client area, which screen
-// readers announce as a nameless filler: the window is a window, named by its title.
+// readers announce as a nameless filler: the window is a window, named by the
+// program's name alone, for a screen reader would spell out the brackets of the title.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QString::fromUtf8(APP_NAME);
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
     if (class_name != QLatin1String("Orvanti") || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new WindowAccessible(static_cast<QWidget*>(object));
 }
 
 }  // namespace
@@ -26,6 +40,8 @@ void install_look() {
         QAccessible::installFactory(window_accessible);
         factory_installed = true;
     }
+    install_sidebar_accessibility();
+    install_announcer_accessibility();
     install_translations();
     install_fonts();
     install_style();

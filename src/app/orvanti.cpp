@@ -19,6 +19,7 @@
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/panel.h"
+#include "ui/announcer.h"
 #include "ui/app_info.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -32,6 +33,8 @@ struct Orvanti::PanelDef {
     Section section;
     // Builds the panel inside `window.content` and registers it.
     Panel* (*build)(Orvanti& window);
+    // The label as assistive tools say it, where the one on screen lacks its accents.
+    const char* spoken = nullptr;
 };
 
 template <PanelKey key, typename P>
@@ -81,7 +84,8 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
          [](Orvanti& w) {
              return w._register<settings>(AboutPanel::_build_settings_frame(
                  resource_path(QStringLiteral("moi.png")), w.content));
-         }},
+         },
+         "Paramètres"},
     };
     static_assert(std::size(PANELS) == PANEL_COUNT);
     static_assert(std::tuple_size_v<decltype(typed_panels)> == PANEL_COUNT);
@@ -108,18 +112,15 @@ Orvanti::Orvanti() {
         if (!icon.availableSizes().isEmpty()) setWindowIcon(icon);
     }
 
+    announcer_ = new Announcer(this);
     _build_layout();
     _build_all_frames();
+    for (Panel* panel : frames) connect(panel, &Panel::announce, announcer_, &Announcer::announce);
     show_frame(PanelKey::standard);
 
     key_router_ = new KeyRouter(this);
     connect(key_router_, &KeyRouter::key_pressed, this,
             [this](const QKeyEvent& event) { frame(current_frame)->key_pressed(event); });
-
-    // Start with the focus on the window itself rather than on the first
-    // sidebar entry, where Space would press "Standard".
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus();
 }
 
 Orvanti::~Orvanti() {
@@ -167,7 +168,8 @@ void Orvanti::_build_layout() {
             }
             section = def.section;
         }
-        _sidebar_item(def.key, QString::fromUtf8(def.label));
+        _sidebar_item(def.key, QString::fromUtf8(def.label),
+                      QString::fromUtf8(def.spoken != nullptr ? def.spoken : def.label));
     }
 
     auto* shown = new QVBoxLayout(content);
@@ -185,13 +187,17 @@ void Orvanti::_sidebar_section(const QString& title) {
     sidebar->layout()->addWidget(heading);
 }
 
-void Orvanti::_sidebar_item(PanelKey key, const QString& label) {
-    auto* entry = new SidebarEntry(key, label, sidebar);
+void Orvanti::_sidebar_item(PanelKey key, const QString& label, const QString& spoken) {
+    auto* entry = new SidebarEntry(key, label, spoken, sidebar);
     entry->setObjectName(QStringLiteral("sidebar_item"));
     entry->setFont(main_font(9));
     // A click leaves the keyboard focus where it was, as on the keypad keys.
     entry->setFocusPolicy(Qt::TabFocus);
-    connect(entry, &SidebarEntry::chosen, this, &Orvanti::show_frame);
+    connect(entry, &SidebarEntry::chosen, this, [this](PanelKey chosen) {
+        show_frame(chosen);
+        // Heard wherever the focus is: a click leaves it where it was.
+        announcer_->announce(sidebar_button(chosen)->accessibleName());
+    });
     sidebar->layout()->addWidget(entry);
     sidebar_buttons[index_of(key)] = entry;
 }

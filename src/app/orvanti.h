@@ -13,6 +13,7 @@
 #include "keypad/engine.h"
 
 class AboutPanel;
+class Announcer;
 class CurrencyPanel;
 class DatePanel;
 class GraphPanel;
@@ -55,7 +56,7 @@ private:
 
     void _build_layout();
     void _sidebar_section(const QString& title);
-    void _sidebar_item(PanelKey key, const QString& label);
+    void _sidebar_item(PanelKey key, const QString& label, const QString& spoken);
     void _build_all_frames();
 
     // Records a panel the table has built, under its own type and as a Panel.
@@ -74,4 +75,7 @@ private:
     std::array<SidebarEntry*, PANEL_COUNT> sidebar_buttons{};
     PanelKey current_frame = PanelKey::standard;
     KeyRouter* key_router_ = nullptr;
+    // Says what a screen reader would not hear otherwise: the panel chosen, and
+    // the results that panels announce.
+    Announcer* announcer_ = nullptr;
 };

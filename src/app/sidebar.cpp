@@ -1,9 +1,12 @@
 #include "app/sidebar.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColor>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,15 +15,36 @@
 #include "ui/palette.h"
 #include "ui/style.h"
 
-SidebarEntry::SidebarEntry(PanelKey key, const QString& label, QWidget* parent)
+SidebarEntry::SidebarEntry(PanelKey key, const QString& label, const QString& spoken,
+                           QWidget* parent)
     : QPushButton(label, parent), key_(key) {
-    setCheckable(true);
+    setAccessibleName(spoken);
     show_look();
     connect(this, &QPushButton::clicked, this, [this] { emit chosen(key_); });
 }
 
 void SidebarEntry::set_current(bool current) {
+    const bool was_current = is_current();
     set_look(current ? Look::current : Look::rest);
+    if (current != was_current) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SidebarEntry::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool down = key == Qt::Key_Down || key == Qt::Key_Right;
+    if (!down && key != Qt::Key_Up && key != Qt::Key_Left) return QPushButton::keyPressEvent(event);
+    // The entries are the siblings of this one, in the order they were made.
+    QList<SidebarEntry*> entries = parentWidget()->findChildren<SidebarEntry*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    const qsizetype at = entries.indexOf(this);
+    const qsizetype next = (at + (down ? 1 : entries.size() - 1)) % entries.size();
+    entries[next]->setFocus(Qt::TabFocusReason);
+    emit entries[next]->chosen(entries[next]->panel_key());
 }
 
 void SidebarEntry::enterEvent(QEnterEvent* event) {
@@ -78,9 +102,52 @@ void SidebarEntry::set_look(Look look) {
 
 void SidebarEntry::show_look() {
     const bool current = look_ == Look::current;
-    setChecked(current);
     set_colours(this, {{QPalette::Button, current                ? ACCENT
                                           : look_ == Look::hover ? BTN_HOVER
                                                                  : BG_SIDEBAR},
                        {QPalette::ButtonText, current ? WHITE : FG}});
+}
+
+namespace {
+
+class SidebarEntryAccessible : public QAccessibleWidget {
+public:
+    explicit SidebarEntryAccessible(SidebarEntry* entry)
+        : QAccessibleWidget(entry, QAccessible::RadioButton) {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = entry()->is_current();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            entry()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    SidebarEntry* entry() const { return static_cast<SidebarEntry*>(widget()); }
+};
+
+QAccessibleInterface* sidebar_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("SidebarEntry")) return nullptr;
+    return new SidebarEntryAccessible(static_cast<SidebarEntry*>(object));
+}
+
+}  // namespace
+
+void install_sidebar_accessibility() {
+    static bool installed = false;
+    if (installed) return;
+    QAccessible::installFactory(sidebar_accessible);
+    installed = true;
 }

@@ -6,7 +6,7 @@
 
 #include "app/panel_key.h"
 
-// A push button with its text on the left, inside a 1 px border and a margin of
+// A sidebar entry: a push button with its text on the left, inside a 1 px border and a margin of
 // 4 px across and 1 px down. Its look (rest, hover, current) is its face, text
 // colour and relief; held down, it shows the pressed colours. It keeps its own
 // hover and whether its panel is the one shown: the current entry keeps its look
@@ -17,7 +17,9 @@ class SidebarEntry : public QPushButton {
     Q_OBJECT
 
 public:
-    SidebarEntry(PanelKey key, const QString& label, QWidget* parent);
+    // `spoken` is the label as assistive tools say it, where the label on screen
+    // goes without its accents.
+    SidebarEntry(PanelKey key, const QString& label, const QString& spoken, QWidget* parent);
 
     // The panel it shows.
     PanelKey panel_key() const { return key_; }
@@ -26,8 +28,8 @@ public:
 
     // Whether its panel is the one shown; only the window says so. Either way the
     // entry then rests or is current, even under the pointer: it lights up again
-    // when the pointer next enters it. Checked while current, so that assistive
-    // tools can tell which one is: the looks say it with colours only.
+    // when the pointer next enters it. Assistive tools see the entries as a group
+    // of radio buttons, the current one checked: the looks say it with colours only.
     void set_current(bool current);
     bool is_current() const { return look_ == Look::current; }
     Look look() const { return look_; }
@@ -40,10 +42,10 @@ signals:
     void chosen(PanelKey key);
 
 protected:
-    // A click on the current entry leaves it checked: only set_current changes that.
-    void nextCheckState() override {}
-
     void paintEvent(QPaintEvent*) override;
+    // Up and Down (and Left and Right) choose the entry above or below, as in a
+    // group of radio buttons.
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -58,3 +60,9 @@ private:
     PanelKey key_;
     Look look_ = Look::rest;
 };
+
+// What assistive tools are told of the sidebar: a group of radio buttons, one
+// per entry, the entry of the panel on show checked (a screen reader says the
+// checked state of a radio button, not the selected state of a tab). Called
+// once by install_look().
+void install_sidebar_accessibility();

@@ -22,4 +22,5 @@ UnitPanel::UnitPanel(std::span<const UnitFactor> units, QWidget* parent)
 void UnitPanel::do_convert() {
     result_var.set(
         convert::convert_unit_text(units_dict, amount_var.get(), from_var.get(), to_var.get()));
+    emit announce(result_var.get());
 }

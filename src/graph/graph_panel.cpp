@@ -59,7 +59,12 @@ GraphPanel::GraphPanel(QWidget* parent) : Panel(parent) {
     plot_button->setFont(main_font(10, true));
     // A click leaves the keyboard focus in the entry.
     plot_button->setFocusPolicy(Qt::TabFocus);
-    connect(plot_button, &QPushButton::clicked, this, &GraphPanel::draw_graph);
+    // The plot drawn on request is said, e.g. "Courbe de f(x) = sin(x)"; the one
+    // drawn when the panel appears is not, after the panel's own name.
+    connect(plot_button, &QPushButton::clicked, this, [this] {
+        draw_graph();
+        emit announce(graph_canvas->accessibleDescription());
+    });
     row->addWidget(plot_button);
 
     rows->addWidget(input_row);

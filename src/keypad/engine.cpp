@@ -46,6 +46,7 @@ void CalculatorEngine::_show_expression() {
 void CalculatorEngine::_fail() {
     display_var.set(QStringLiteral("Erreur"));
     expression.clear();
+    emit result_shown(display_var.get());
 }
 
 void CalculatorEngine::add_text(std::string_view text) {
@@ -96,6 +97,7 @@ void CalculatorEngine::_show_result(std::optional<std::string> text) {
     if (!text) return _fail();
     expression = std::move(*text);
     _show_expression();
+    emit result_shown(display_var.get());
 }
 
 // M+ and M- fail silently: nothing changes, nothing is shown.
@@ -111,6 +113,7 @@ void CalculatorEngine::mem_recall() {
     // A double always has a text.
     expression = calc::number_to_text(calc::Number(memory_value)).value_or("nan");
     _show_expression();
+    emit result_shown(display_var.get());
 }
 
 void CalculatorEngine::mem_clear() {

@@ -2,6 +2,7 @@
 // memory, and the display text both keypad panels show.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <optional>
 #include <string>
@@ -12,11 +13,11 @@
 
 class QKeyEvent;
 
-class CalculatorEngine {
+class CalculatorEngine : public QObject {
+    Q_OBJECT
+
 public:
     CalculatorEngine() = default;
-    CalculatorEngine(const CalculatorEngine&) = delete;
-    CalculatorEngine& operator=(const CalculatorEngine&) = delete;
 
     // The engine only ever writes display_var; it never reads the display fields.
     void add_text(std::string_view text);
@@ -37,6 +38,10 @@ public:
     std::string expression;
     double memory_value = 0.0;
     BoundText display_var{QStringLiteral("0")};
+
+signals:
+    // The display shows a result ("=", a function key, "%", MR) or "Erreur".
+    void result_shown(const QString& text);
 
 private:
     void _show_expression();

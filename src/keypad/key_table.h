@@ -80,3 +80,16 @@ constexpr const char* key_description(std::string_view label) {
         if (label == key.label) return key.description;
     return nullptr;
 }
+
+// The name a key is announced by where its label is a symbol that speech
+// synthesizers cannot say: the others are named by their label.
+inline constexpr KeyDescription KEY_SPOKEN_NAMES[] = {
+    {"⌫", "Retour arrière"},
+};
+
+// The spoken name of the key labelled `label` (UTF-8), or nullptr when its label is its name.
+constexpr const char* key_spoken_name(std::string_view label) {
+    for (const KeyDescription& key : KEY_SPOKEN_NAMES)
+        if (label == key.label) return key.description;
+    return nullptr;
+}

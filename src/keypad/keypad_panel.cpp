@@ -41,6 +41,8 @@ QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
                                        int colspan, QRgb bg) {
     auto* key = new KeyButton(text, grid->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
+    if (const char* spoken = key_spoken_name(text.toStdString()))
+        key->setAccessibleName(QString::fromUtf8(spoken));
     if (const char* description = key_description(text.toStdString()))
         key->setAccessibleDescription(QString::fromUtf8(description));
     key->setFont(main_font(11, true));
@@ -91,7 +93,7 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);  // below the display
     display = _build_display(column);
-    QGridLayout* grid = _make_keypad(column);
+    grid = _make_keypad(column);
 
     int row = -1;
     int col = 0;
@@ -110,6 +112,12 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
     // Equal columns, as many as the widest row needs.
     for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
+
+    // A screen reader speaks the display's new text itself while the display has the
+    // focus; from anywhere else, the panel on show says the result once.
+    connect(&engine_, &CalculatorEngine::result_shown, this, [this](const QString& text) {
+        if (isVisible() && !display->hasFocus()) emit announce(text);
+    });
 }
 
 void KeypadPanel::key_pressed(const QKeyEvent& event) {

@@ -34,6 +34,8 @@ public:
     QPushButton* key(const QString& label) const;
 
     QLineEdit* display = nullptr;
+    // The grid the keys sit in, on the keypad frame under the display.
+    QGridLayout* grid = nullptr;
     // In table order: row by row, left to right.
     std::vector<QPushButton*> keys;
 

@@ -52,12 +52,13 @@ DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
     date_end.set(today);
 
     add_caption(this, column, QStringLiteral("Date de depart (jj/mm/aaaa) :"));
-    start_entry = add_date_entry(this, column, date_start, QStringLiteral("Date de depart"));
+    start_entry = add_date_entry(this, column, date_start, QStringLiteral("Date de départ"));
     add_caption(this, column, QStringLiteral("Date de fin (jj/mm/aaaa) :"));
     end_entry = add_date_entry(this, column, date_end, QStringLiteral("Date de fin"));
 
     compute_button = new QPushButton(QStringLiteral("Calculer la difference"), this);
     compute_button->setObjectName(QStringLiteral("date_button"));
+    compute_button->setAccessibleName(QStringLiteral("Calculer la différence"));
     set_action_face(compute_button);
     compute_button->setFont(main_font(11, true));
     connect(compute_button, &QPushButton::clicked, this, &DatePanel::compute_date_diff);
@@ -66,10 +67,16 @@ DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
     column->addSpacing(10);
 
     result_label = make_result_label(this, "date_result", main_font(13, true), date_result);
+    // "Difference" on screen; said with its accent.
+    connect(&date_result, &BoundText::changed, result_label, [this](const QString& text) {
+        result_label->setAccessibleName(QString(text).replace(
+            QLatin1String("Difference"), QStringLiteral("Différence")));
+    });
     column->addWidget(result_label);
     column->addStretch(1);
 }
 
 void DatePanel::compute_date_diff() {
     date_result.set(date_difference_text(date_start.get(), date_end.get()));
+    emit announce(result_label->accessibleName());
 }

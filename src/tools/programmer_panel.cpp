@@ -25,10 +25,12 @@ namespace {
 
 struct BaseRow {
     const char* name;
+    const char* spoken;  // as assistive tools say it: the name on screen lacks its accents
     int base;
 };
 // The rows in display order; prog_rows follows it.
-constexpr BaseRow BASE_ROWS[] = {{"Binaire", 2}, {"Octal", 8}, {"Hexadecimal", 16}};
+constexpr BaseRow BASE_ROWS[] = {
+    {"Binaire", "Binaire", 2}, {"Octal", "Octal", 8}, {"Hexadecimal", "Hexadécimal", 16}};
 
 // Height of one line of text in `font`, as a QLabel lays it out.
 int line_height(const QFont& font) {
@@ -130,7 +132,7 @@ ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
     column->addWidget(caption);
     column->addSpacing(4);
 
-    prog_entry = make_entry_field(this, "prog_entry", QStringLiteral("Valeur decimale"),
+    prog_entry = make_entry_field(this, "prog_entry", QStringLiteral("Valeur décimale"),
                                   mono_font(16), prog_decimal, PROGRAMMER_MAX_LENGTH);
     column->addWidget(prog_entry);
     column->addSpacing(12);
@@ -148,7 +150,11 @@ ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
         heading->setFixedWidth(heading_width);
         // Level with the value's line, also when a scroll bar makes the row taller.
         heading->setFixedHeight(value_height);
-        auto* value = new ValueLabel(value_font, name, this);
+        const QString spoken = QString::fromUtf8(row.spoken);
+        heading->setAccessibleName(spoken);
+        auto* value = new ValueLabel(value_font, spoken, this);
+        // The heading names its value for assistive tools.
+        heading->setBuddy(value);
         auto* area = new ValueRow(value, this);
 
         auto* line = new QHBoxLayout;

@@ -90,7 +90,7 @@ private:
         notice_pending_ = false;
         QApplication::beep();
         QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())),
-                           QStringLiteral("Trop long : %1 caracteres au plus").arg(allowed_),
+                           QStringLiteral("Trop long : %1 caractères au plus").arg(allowed_),
                            field_, {}, 3000);
     }
 

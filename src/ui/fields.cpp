@@ -23,7 +23,7 @@ QLabel* make_result_label(QWidget* parent, const char* object_name, const QFont&
     auto* result = new QLabel(parent);
     result->setObjectName(QLatin1String(object_name));
     set_text_colour(result, RESULT_FG);
-    result->setAccessibleDescription(QStringLiteral("Resultat"));
+    result->setAccessibleDescription(QStringLiteral("Résultat"));
     result->setFont(font);
     result->setTextFormat(Qt::PlainText);
     text.bind(result);

@@ -19,4 +19,9 @@ public:
     // Every key press in the window while this panel is shown, once the focused
     // widget has had it.
     virtual void key_pressed(const QKeyEvent& event);
+
+signals:
+    // A text for screen readers to say now, wherever the keyboard focus is: a
+    // result that appeared away from the focused control.
+    void announce(const QString& text);
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "app/sidebar.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
+#include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
@@ -75,12 +77,13 @@ protected:
     }
 };
 
-TEST_F(Accessibility, TheWindowIsAWindowNamedByItsTitle) {
+// Named by the program's name alone: a screen reader would spell out the brackets of the title.
+TEST_F(Accessibility, TheWindowIsAWindowNamedByTheProgram) {
     QAccessibleInterface* announced = accessible(&window);
     ASSERT_NE(announced, nullptr);
     EXPECT_EQ(announced->role(), QAccessible::Window);
-    EXPECT_EQ(announced->text(QAccessible::Name), window.windowTitle());
-    EXPECT_FALSE(window.windowTitle().isEmpty());
+    EXPECT_EQ(announced->text(QAccessible::Name), "Orvanti");
+    EXPECT_EQ(window.windowTitle(), "Orvanti (c) 2026 L'equipe Orvanti");
 }
 
 TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
@@ -95,6 +98,8 @@ TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
             SCOPED_TRACE(panel_name(key));
             QAccessibleInterface* entry = accessible(window.sidebar_button(key));
             ASSERT_NE(entry, nullptr);
+            // A group of radio buttons: a screen reader says which one is checked.
+            EXPECT_EQ(entry->role(), QAccessible::RadioButton);
             EXPECT_EQ(bool(entry->state().checked), key == clicked);
             EXPECT_TRUE(entry->state().checkable);
         }
@@ -150,6 +155,126 @@ TEST_F(Accessibility, EmptyResultsAreNoStopUntilTheyShowSomething) {
     QTest::mouseClick(window.panel<date>()->compute_button, Qt::LeftButton);
     EXPECT_EQ(result->text(), "Difference : 0 jour(s)");
     EXPECT_EQ(result->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(Accessibility, EntriesAreSaidWithTheirAccentsAndPressedThroughTheirAction) {
+    for (PanelKey key : ALL_PANELS) {
+        SCOPED_TRACE(panel_name(key));
+        const QString expected = key == settings ? QStringLiteral("Paramètres")
+                                                 : window.sidebar_button(key)->text();
+        EXPECT_EQ(name_of(window.sidebar_button(key)), expected);
+    }
+    EXPECT_EQ(window.sidebar_button(settings)->text(), "Parametres");  // the screen keeps its text
+    QAccessibleActionInterface* actions = accessible(window.sidebar_button(date))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.shown_panel(), date);
+}
+
+// The arrows go from entry to entry and choose as they go, round the list.
+TEST_F(Accessibility, ArrowKeysMoveBetweenTheEntriesAndChoose) {
+    const struct {
+        Qt::Key key;
+        PanelKey chosen;
+    } steps[] = {{Qt::Key_Down, settings},  {Qt::Key_Down, standard}, {Qt::Key_Up, settings},
+                 {Qt::Key_Up, length},      {Qt::Key_Right, settings}, {Qt::Key_Left, length}};
+    window.sidebar_button(length)->setFocus();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(panel_name(step.chosen));
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(window.shown_panel(), step.chosen);
+        EXPECT_EQ(QApplication::focusWidget(), window.sidebar_button(step.chosen));
+    }
+}
+
+// --- What a screen reader hears wherever the focus is -------------------------------------
+
+// The notifications shown while a test runs: what a screen reader says of them. Qt
+// tells assistive tools that a widget appears as it sends it its show event; the
+// offscreen platform has no accessibility bridge to capture (QAccessible stays
+// inactive there), so the show events are what is recorded, with what the
+// notification then says through its accessible interface.
+class NotificationListener : public QObject {
+public:
+    explicit NotificationListener(Orvanti& window) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(widget);
+            if (seen != nullptr && seen->role() == QAccessible::Notification)
+                widget->installEventFilter(this);
+        }
+    }
+
+    std::vector<QString> heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            heard.push_back(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        return false;
+    }
+};
+
+class Heard : public Accessibility {
+protected:
+    NotificationListener listener{window};
+    std::vector<QString>& heard = listener.heard;
+};
+
+using Texts = std::vector<QString>;
+
+TEST_F(Heard, ResultsOfTheKeypadsOnceAndOnlyAwayFromTheDisplay) {
+    KeypadPanel* keypad = window.panel<standard>();
+    // Typed while a sidebar entry has the focus.
+    window.sidebar_button(standard)->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "2+3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(heard, Texts{"5"});
+    // Keys clicked: the key takes no focus.
+    widget_test::click_keys(*keypad, {"1", "/", "0", "="});
+    widget_test::click_keys(*keypad, {"MR"});
+    EXPECT_EQ(heard, (Texts{"5", "Erreur", "0.0"}));
+    // The display with the focus speaks its new text itself: nothing more is said.
+    heard.clear();
+    widget_test::click_keys(*keypad, {"C"});
+    keypad->display->setFocus();
+    QTest::keyClicks(keypad->display, "6*7");
+    QTest::keyClick(keypad->display, Qt::Key_Return);
+    EXPECT_EQ(keypad->display->text(), "42");
+    EXPECT_EQ(heard, Texts{});
+    // The function keys of the other keypad, shown now.
+    show(scientific);
+    window.sidebar_button(scientific)->setFocus();
+    widget_test::click_keys(*window.panel<scientific>(), {"C", "9", "sqrt"});
+    EXPECT_EQ(heard, Texts{window.panel<scientific>()->display->text()});
+}
+
+TEST_F(Heard, ThePanelChosenAndTheResultsOfTheOtherPanels) {
+    QTest::mouseClick(window.sidebar_button(settings), Qt::LeftButton);
+    QTest::mouseClick(window.sidebar_button(graphing), Qt::LeftButton);
+    QTest::mouseClick(window.panel<graphing>()->plot_button, Qt::LeftButton);
+    show(date);
+    QTest::mouseClick(window.panel<date>()->compute_button, Qt::LeftButton);
+    show(currency);
+    QTest::mouseClick(window.panel<currency>()->form.convert, Qt::LeftButton);
+    show(length);
+    QTest::mouseClick(window.panel<length>()->form.convert, Qt::LeftButton);
+    EXPECT_EQ(heard, (Texts{"Paramètres", "Graphique", "Courbe de f(x) = sin(x)",
+                            "Différence : 0 jour(s)", "1.0 EUR = 1.0800 USD",
+                            "1.0 Metre = 0.0010 Kilometre"}));
+    // The first plot, 50 ms after the panel appeared, is not said after the panel's name.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.panel<graphing>()->graph_canvas->clears() >= 2; }));
+    EXPECT_EQ(heard.size(), 6u);
+}
+
+// Typing a number would bury each echoed digit under three rows: the rows are read
+// when the user reaches them.
+TEST_F(Heard, NothingWhileTypingInTheProgrammerField) {
+    show(programmer);
+    QLineEdit* field = window.panel<programmer>()->prog_entry;
+    field->setFocus();
+    QTest::keyClicks(field, "255");
+    EXPECT_EQ(window.panel<programmer>()->prog_rows[2].value->text(), "0xff");
+    EXPECT_EQ(heard, Texts{});
 }
 
 // A value label reached with Tab, selected with the keyboard and copied with Ctrl+C.

@@ -56,7 +56,7 @@ const FieldCase FIELDS[] = {
 const QString MEGABYTE(1 << 20, QLatin1Char('7'));
 
 QString refusal_tip(int bound) {
-    return QStringLiteral("Trop long : %1 caracteres au plus").arg(bound);
+    return QStringLiteral("Trop long : %1 caractères au plus").arg(bound);
 }
 
 class EntryBounds : public widget_test::WindowFixture {

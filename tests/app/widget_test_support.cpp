@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -25,6 +26,8 @@ Panel* WindowFixture::show(PanelKey key) {
 }
 
 void show_alone(QWidget& panel) {
+    // Off the panel: a key that appears under a resting pointer would light up.
+    QCursor::setPos(-100, -100);
     panel.setPalette(window_palette());  // the window's, which a panel inherits there
     panel.resize(PANEL_SIZE);
     panel.show();

@@ -25,6 +25,11 @@ inline void PrintTo(const QColor& colour, std::ostream* out) {
     *out << colour.name(QColor::HexArgb).toStdString();
 }
 
+// GoogleTest prints a text as it reads.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 // GoogleTest prints a panel key as its name.
 inline void PrintTo(PanelKey key, std::ostream* out) {
     *out << panel_name(key);

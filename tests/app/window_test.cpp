@@ -349,14 +349,16 @@ TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
     EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "4");
 }
 
-TEST_F(WindowTest, StartsWithTheFocusOnTheWindowSoSpacePressesNothing) {
+// The program never moves the focus: Qt gives it to the first control, never to the
+// window itself, which a screen reader would announce as an empty frame.
+TEST_F(WindowTest, TheWindowIsNoTabStopAndStartsWithTheFocusOnAControl) {
+    EXPECT_EQ(window.focusPolicy(), Qt::NoFocus);
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(QApplication::focusWidget(), &window);
-    // With the focus on a sidebar entry, Space would press it and switch panels.
-    window.show_frame(PanelKey::graphing);
+    EXPECT_EQ(QApplication::focusWidget(), entry(PanelKey::standard));
+    // Space presses the entry in focus: the panel it shows is the one on show already.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(window.shown_panel(), PanelKey::graphing);
+    EXPECT_EQ(window.shown_panel(), PanelKey::standard);
 }
 
 // --- Icon ----------------------------------------------------------------------------

@@ -86,7 +86,7 @@ TEST(ConverterPanels, CurrencyStartsWithItsTextsAndConvertsOnPress) {
     EXPECT_EQ(items_of(form.to), names_of(RATES_EUR_BASE));
     EXPECT_FALSE(form.from->isEditable());
     EXPECT_EQ(form.result->text(), "");
-    EXPECT_EQ(form.result->accessibleDescription(), "Resultat");
+    EXPECT_EQ(form.result->accessibleDescription(), "Résultat");
     for (QLabel* label : panel.findChildren<QLabel*>()) EXPECT_EQ(label->accessibleName(), "");
 
     convert(form);

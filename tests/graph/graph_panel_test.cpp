@@ -1,31 +1,35 @@
-// The Graphing panel on the real window: when it plots, what it draws, and
-// what it leaves alone.
+// The Graphing panel: when it plots, what it draws, and what it leaves alone.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "app/orvanti.h"
+#include "app/sidebar.h"
 #include "ui/palette.h"
 #include "graph/graph_canvas.h"
+#include "graph/graph_panel.h"
 #include "widget_test_support.h"
 
 namespace {
 
 using Item = GraphCanvas::Item;
-using widget_test::find_button;
 
-class GraphPanelTest : public widget_test::WindowFixture {
+// Drives a graphing panel as a user does; each fixture below says which panel.
+class GraphFixture : public testing::Test {
 protected:
-    QWidget* panel() { return window.frame("graphing"); }
-    QLineEdit* entry() { return panel()->findChild<QLineEdit*>(); }
-    QPushButton* plot_button() { return find_button(panel(), "Tracer"); }
-    const std::vector<Item>& items() { return window.graph_canvas->items(); }
+    QLineEdit* entry() { return graph->graph_entry; }
+    GraphCanvas* canvas() { return graph->graph_canvas; }
+    const std::vector<Item>& items() { return canvas()->items(); }
 
-    void open_panel() { QTest::mouseClick(window.sidebar_button("graphing"), Qt::LeftButton); }
-    void plot() { QTest::mouseClick(plot_button(), Qt::LeftButton); }
+    // Whether a plot lands on the canvas within 2 s: the first one waits for a timer.
+    bool plotted() {
+        return QTest::qWaitFor([&] { return !items().empty(); }, 2000);
+    }
+    void plot() { QTest::mouseClick(graph->plot_button, Qt::LeftButton); }
     // Replaces the entry's text by typing, as a user would.
     void type(const QString& text) {
         entry()->setFocus();
@@ -41,25 +45,60 @@ protected:
         EXPECT_EQ(drawn[0], (Item{Item::Kind::line, {{0, h / 2}, {w, h / 2}}, axis, 1, {}}));
         EXPECT_EQ(drawn[1], (Item{Item::Kind::line, {{w / 2, 0}, {w / 2, h}}, axis, 1, {}}));
     }
+
+    // Set by SetUp.
+    GraphPanel* graph = nullptr;
+};
+
+// The panel built alone, shown as a window; its first plot starts as the window
+// starts it, through shown().
+class GraphPanelTest : public GraphFixture {
+protected:
+    void SetUp() override {
+        graph = &panel;
+        widget_test::show_alone(panel);
+    }
+    bool first_plot() {
+        panel.shown();
+        return plotted();
+    }
+
+    GraphPanel panel;
+};
+
+// The panel in the window: shown through the sidebar, among the other panels.
+class GraphPanelInTheWindow : public GraphFixture {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        graph = window.panel<PanelKey::graphing>();
+    }
+    void open_panel() {
+        QTest::mouseClick(window.sidebar_button(PanelKey::graphing), Qt::LeftButton);
+    }
+
+    Orvanti window;
 };
 
 TEST_F(GraphPanelTest, WidgetsCarryTheirNames) {
     ASSERT_NE(entry(), nullptr);
     EXPECT_EQ(entry()->accessibleName(), "Fonction f(x)");
     EXPECT_EQ(entry()->text(), "sin(x)");
-    EXPECT_EQ(window.graph_canvas->accessibleName(), "Graphique de f(x)");
-    EXPECT_NE(plot_button(), nullptr);
+    EXPECT_EQ(canvas()->accessibleName(), "Graphique de f(x)");
+    ASSERT_NE(graph->plot_button, nullptr);
+    EXPECT_EQ(graph->plot_button->text(), "Tracer");
 }
 
 // Nothing is drawn before the panel is first shown; 50 ms after, sin(x) is.
-TEST_F(GraphPanelTest, FirstPlotFollowsShowingThePanel) {
+TEST_F(GraphPanelInTheWindow, FirstPlotFollowsShowingThePanel) {
     EXPECT_TRUE(items().empty());
     open_panel();
     EXPECT_TRUE(items().empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
+    ASSERT_TRUE(plotted());
 
-    const double w = window.graph_canvas->width();
-    const double h = window.graph_canvas->height();
+    const double w = canvas()->width();
+    const double h = canvas()->height();
     EXPECT_GT(w, 100);
     EXPECT_GT(h, 100);
     expect_axes(items(), w, h);
@@ -74,17 +113,16 @@ TEST_F(GraphPanelTest, FirstPlotFollowsShowingThePanel) {
 }
 
 // The timer is never cancelled: leaving the panel at once still plots, on the hidden canvas.
-TEST_F(GraphPanelTest, PlotLandsOnTheHiddenCanvasAfterLeaving) {
+TEST_F(GraphPanelInTheWindow, PlotLandsOnTheHiddenCanvasAfterLeaving) {
     open_panel();
-    QTest::mouseClick(window.sidebar_button("standard"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
-    EXPECT_FALSE(window.graph_canvas->isVisible());
+    QTest::mouseClick(window.sidebar_button(PanelKey::standard), Qt::LeftButton);
+    ASSERT_TRUE(plotted());
+    EXPECT_FALSE(canvas()->isVisible());
     EXPECT_EQ(items().size(), 3u);
 }
 
 TEST_F(GraphPanelTest, PlottingAgainStartsFromAClearedCanvas) {
-    open_panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
+    ASSERT_TRUE(first_plot());
     const std::vector<Item> first = items();
     plot();
     EXPECT_EQ(items(), first);
@@ -93,21 +131,21 @@ TEST_F(GraphPanelTest, PlottingAgainStartsFromAClearedCanvas) {
 }
 
 // Typing and Return do not plot (nor reach the calculator); "Tracer" shows the message for a text
-// that is no function, leaving the text as typed.
-TEST_F(GraphPanelTest, InvalidTextShowsTheMessage) {
+// that is no function, leaving the text as typed. In the window, whose keys the engine hears.
+TEST_F(GraphPanelInTheWindow, InvalidTextShowsTheMessage) {
     open_panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
+    ASSERT_TRUE(plotted());
     const std::vector<Item> sine = items();
 
     type("sin(x");
     QTest::keyClick(entry(), Qt::Key_Return);
-    EXPECT_EQ(window.graph_expr.get(), "sin(x");
+    EXPECT_EQ(graph->graph_expr.get(), "sin(x");
     EXPECT_EQ(items(), sine);
-    EXPECT_EQ(window.display_var.get(), "0");  // the keys were not the calculator's
+    EXPECT_EQ(window.engine().display_var.get(), "0");  // the keys were not the calculator's
 
     plot();
-    const double w = window.graph_canvas->width();
-    const double h = window.graph_canvas->height();
+    const double w = canvas()->width();
+    const double h = canvas()->height();
     expect_axes(items(), w, h);
     ASSERT_EQ(items().size(), 3u);
     EXPECT_EQ(items()[2],
@@ -124,26 +162,24 @@ TEST_F(GraphPanelTest, InvalidTextShowsTheMessage) {
 
 // Below ten pixels nothing is drawn, not even the axes, and the earlier plot is gone.
 TEST_F(GraphPanelTest, NarrowCanvasStaysEmpty) {
-    open_panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
-    window.graph_canvas->setMaximumWidth(9);
+    ASSERT_TRUE(first_plot());
+    canvas()->setMaximumWidth(9);
     plot();
-    EXPECT_EQ(window.graph_canvas->width(), 9);
+    EXPECT_EQ(canvas()->width(), 9);
     EXPECT_TRUE(items().empty());
-    EXPECT_EQ(window.graph_canvas->accessibleDescription(), "");
+    EXPECT_EQ(canvas()->accessibleDescription(), "");
 }
 
 // Assistive tools read what the last plot drew in the canvas's description.
 // (Qt hands the change events only to an active accessibility bridge, which the
 // offscreen platform has not: the texts are what can be checked here.)
 TEST_F(GraphPanelTest, EachPlotDescribesWhatItDrew) {
-    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(window.graph_canvas);
-    ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->text(QAccessible::Description), "");  // nothing drawn yet
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(canvas());
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->text(QAccessible::Description), "");  // nothing drawn yet
 
-    open_panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
-    EXPECT_EQ(canvas->text(QAccessible::Description), "Courbe de f(x) = sin(x)");
+    ASSERT_TRUE(first_plot());
+    EXPECT_EQ(announced->text(QAccessible::Description), "Courbe de f(x) = sin(x)");
 
     const struct {
         const char* text;
@@ -160,23 +196,22 @@ TEST_F(GraphPanelTest, EachPlotDescribesWhatItDrew) {
         SCOPED_TRACE(text);
         type(QString::fromLatin1(text));
         plot();
-        EXPECT_EQ(canvas->text(QAccessible::Description), description);
-        EXPECT_EQ(canvas->text(QAccessible::Name), "Graphique de f(x)");
+        EXPECT_EQ(announced->text(QAccessible::Description), description);
+        EXPECT_EQ(announced->text(QAccessible::Name), "Graphique de f(x)");
     }
 }
 
 // A resize keeps the drawing as it was until the next plot.
 TEST_F(GraphPanelTest, ResizeDoesNotPlot) {
-    open_panel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !items().empty(); }, 2000));
+    ASSERT_TRUE(first_plot());
     const std::vector<Item> before = items();
-    const int width = window.graph_canvas->width();
-    window.resize(window.width() + 100, window.height() + 60);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.graph_canvas->width() != width; }, 2000));
+    const int width = canvas()->width();
+    panel.resize(panel.width() + 100, panel.height() + 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas()->width() != width; }, 2000));
     QTest::qWait(100);
     EXPECT_EQ(items(), before);
     plot();
-    EXPECT_EQ(items()[0].points[1].x(), window.graph_canvas->width());
+    EXPECT_EQ(items()[0].points[1].x(), canvas()->width());
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QSet>
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <string>
 
+#include "keypad/engine.h"
 #include "keypad/key_button.h"
 #include "keypad/key_table.h"
-#include "widget_test_support.h"
+#include "keypad/keypad_panel.h"
 
 namespace {
 
@@ -30,19 +34,31 @@ bool is_digit_label(const QString& label) {
                                            [](QChar c) { return c.isDigit(); });
 }
 
-using KeyNames = widget_test::WindowFixture;
-
-TEST_F(KeyNames, EveryKeyIsNamedByItsLabelAndSymbolsAreDescribed) {
+TEST(KeyNames, EveryKeyIsNamedByItsLabelAndSymbolsAreDescribed) {
+    CalculatorEngine engine;
+    const struct {
+        const char* name;
+        KeypadPanel* (*build)(CalculatorEngine&, QWidget*);
+        std::size_t count;
+    } keypads[] = {
+        {"standard", &KeypadPanel::_build_standard_frame, 26},
+        {"scientific", &KeypadPanel::_build_scientific_frame, 32},
+    };
     QSet<QString> seen;
-    for (const char* panel : {"standard", "scientific"}) {
-        const QList<KeyButton*> keys = window.frame(panel)->findChildren<KeyButton*>();
-        EXPECT_EQ(keys.size(), QLatin1String(panel) == QLatin1String("standard") ? 26 : 32);
-        for (KeyButton* key : keys) {
-            SCOPED_TRACE(std::string(panel) + " " + key->text().toStdString());
+    for (const auto& [name, build, count] : keypads) {
+        const std::unique_ptr<KeypadPanel> panel(build(engine, nullptr));
+        // Every key is a keypad key, and there are no others.
+        EXPECT_EQ(std::size_t(panel->findChildren<KeyButton*>().size()), count) << name;
+        EXPECT_EQ(panel->keys.size(), count) << name;
+        for (QPushButton* key : panel->keys) {
+            SCOPED_TRACE(std::string(name) + " " + key->text().toStdString());
             QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(key);
             ASSERT_NE(announced, nullptr);
             EXPECT_EQ(announced->role(), QAccessible::Button);
-            EXPECT_EQ(announced->text(QAccessible::Name), key->text());
+            // "⌫" is said in words, the other labels as they are.
+            const char* spoken = key_spoken_name(key->text().toStdString());
+            EXPECT_EQ(announced->text(QAccessible::Name),
+                      spoken ? QString::fromUtf8(spoken) : key->text());
             const QString description = announced->text(QAccessible::Description);
             const char* described = key_description(key->text().toStdString());
             EXPECT_EQ(description, described ? QString::fromUtf8(described) : QString());
@@ -57,6 +73,7 @@ TEST_F(KeyNames, EveryKeyIsNamedByItsLabelAndSymbolsAreDescribed) {
     // spot check was met.
     for (const KeyDescription& row : KEY_DESCRIPTIONS)
         EXPECT_TRUE(seen.contains(QString::fromUtf8(row.label))) << row.label;
+    EXPECT_STREQ(key_spoken_name("⌫"), "Retour arrière");
     for (const auto& [label, description] : WORDING)
         EXPECT_TRUE(seen.contains(label)) << label.toStdString();
 }

@@ -2,21 +2,32 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <memory>
 #include <vector>
 
 #include "app/orvanti.h"
+#include "keypad/engine.h"
+#include "keypad/keypad_panel.h"
 #include "widget_test_support.h"
 
 namespace {
 
 using widget_test::click_keys;
-using widget_test::display_of;
 using widget_test::joined;
 using widget_test::Sequence;
+using widget_test::show_alone;
 
-// The wiring of every key, on one window: each key reaches the right operation and a
+// The Scientific panel built alone over an engine of its own, shown as a window.
+struct ScientificPanel : testing::Test {
+    void SetUp() override { show_alone(*panel); }
+
+    CalculatorEngine engine;
+    const std::unique_ptr<KeypadPanel> panel{KeypadPanel::_build_scientific_frame(engine)};
+};
+
+// The wiring of every key, on one panel: each key reaches the right operation and a
 // failure shows "Erreur". The values themselves are the engine's (engine_math_test).
-TEST(ScientificPanel, EachKeyReachesItsOperation) {
+TEST_F(ScientificPanel, EachKeyReachesItsOperation) {
     const std::vector<Sequence> sequences = {
         {{"3", "0", "sin"}, "0.5"},
         {{"9", "0", "cos"}, "0.0"},
@@ -42,52 +53,57 @@ TEST(ScientificPanel, EachKeyReachesItsOperation) {
         {{"sin"}, "0.0"},
         {{"1", "/", "0", "=", "sqrt"}, "0.0"},
     };
-    Orvanti window;
-    window.show();
     for (const Sequence& row : sequences) {
         SCOPED_TRACE(joined(row.keys).toStdString());
-        window.clear_all();
-        click_keys(window, "scientific", row.keys);
-        EXPECT_EQ(display_of(window.frame("scientific"))->text(), row.display);
+        engine.clear_all();
+        click_keys(*panel, row.keys);
+        EXPECT_EQ(panel->display->text(), row.display);
     }
 }
 
 // The largest square the display can show: 4299 digits of text in the field.
-TEST(ScientificPanel, LargestSquareShowsAllItsDigits) {
-    Orvanti window;
-    window.show();
-    click_keys(window, "scientific", {"1", "0", "x^y", "2", "1", "4", "9", "x^2"});
-    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "1" + QString(4298, '0'));
+TEST_F(ScientificPanel, LargestSquareShowsAllItsDigits) {
+    click_keys(*panel, {"1", "0", "x^y", "2", "1", "4", "9", "x^2"});
+    EXPECT_EQ(panel->display->text(), "1" + QString(4298, '0'));
 }
 
-TEST(ScientificPanel, BackSpaceRemovesOneCharacterOfAConstant) {
+// Keys typed into the window reach the engine while the Scientific panel is shown.
+TEST(ScientificPanelInTheWindow, BackSpaceRemovesOneCharacterOfAConstant) {
     Orvanti window;
     window.show();
-    click_keys(window, "scientific", {"pi"});
+    window.show_frame(PanelKey::scientific);
+    KeypadPanel& scientific = *window.panel<PanelKey::scientific>();
+    click_keys(scientific, {"pi"});
     QTest::keyClick(&window, Qt::Key_Backspace);
-    QLineEdit* display = display_of(window.frame("scientific"));
-    EXPECT_EQ(display->text(), "p");
+    EXPECT_EQ(scientific.display->text(), "p");
     QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_EQ(display->text(), "Erreur");
+    EXPECT_EQ(scientific.display->text(), "Erreur");
 }
 
-TEST(ScientificPanel, SharesTheEngineWithTheStandardPanel) {
+// The window builds both keypads over its one engine.
+TEST(ScientificPanelInTheWindow, SharesTheEngineWithTheStandardPanel) {
     Orvanti window;
     window.show();
-    click_keys(window, "scientific", {"7"});
-    EXPECT_EQ(display_of(window.frame("standard"))->text(), "7");
-    click_keys(window, "standard", {"*", "6", "=", "M+"});
-    EXPECT_EQ(display_of(window.frame("standard"))->text(), "42");
-    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "42");
-    click_keys(window, "scientific", {"sqrt"});
-    EXPECT_EQ(display_of(window.frame("standard"))->text(), "6.4807406984");
-    click_keys(window, "standard", {"MR"});
-    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "42.0");
+    KeypadPanel& standard = *window.panel<PanelKey::standard>();
+    KeypadPanel& scientific = *window.panel<PanelKey::scientific>();
+    window.show_frame(PanelKey::scientific);
+    click_keys(scientific, {"7"});
+    EXPECT_EQ(standard.display->text(), "7");
+    window.show_frame(PanelKey::standard);
+    click_keys(standard, {"*", "6", "=", "M+"});
+    EXPECT_EQ(standard.display->text(), "42");
+    EXPECT_EQ(scientific.display->text(), "42");
+    window.show_frame(PanelKey::scientific);
+    click_keys(scientific, {"sqrt"});
+    EXPECT_EQ(standard.display->text(), "6.4807406984");
+    window.show_frame(PanelKey::standard);
+    click_keys(standard, {"MR"});
+    EXPECT_EQ(scientific.display->text(), "42.0");
     // The keyboard works the same here.
-    window.show_frame("scientific");
+    window.show_frame(PanelKey::scientific);
     QTest::keyClicks(&window, "+8");
     QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_EQ(display_of(window.frame("scientific"))->text(), "50.0");
+    EXPECT_EQ(scientific.display->text(), "50.0");
 }
 
 }  // namespace

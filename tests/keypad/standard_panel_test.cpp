@@ -3,37 +3,68 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/orvanti.h"
+#include "app/sidebar.h"
 #include "ui/palette.h"
 #include "ui/style.h"
+#include "keypad/engine.h"
 #include "keypad/key_button.h"
+#include "keypad/keypad_panel.h"
 #include "widget_test_support.h"
 
 namespace {
 
 using widget_test::click_keys;
 using widget_test::darkest_pixel;
-using widget_test::display_of;
-using widget_test::find_button;
 using widget_test::joined;
 using widget_test::pixel;
 using widget_test::Sequence;
+using widget_test::show_alone;
 
-class StandardPanelTest : public widget_test::WindowFixture {
-protected:
-    QWidget* panel() { return window.frame("standard"); }
-    QLineEdit* display() { return display_of(panel()); }
-    void click(std::initializer_list<const char*> keys) { click_keys(window, "standard", keys); }
+using Builder = KeypadPanel* (*)(CalculatorEngine&, QWidget*);
+
+// A keypad panel built alone over an engine of its own, shown as a window.
+struct ShownKeypad {
+    explicit ShownKeypad(Builder build = &KeypadPanel::_build_standard_frame)
+        : panel(build(engine, nullptr)) {
+        // The pointer rests where an earlier test left it. A key that appears under it
+        // lights up, and offscreen Qt never tells it the pointer left: move it off first.
+        QCursor::setPos(-100, -100);
+        show_alone(*panel);
+    }
+    CalculatorEngine engine;
+    std::unique_ptr<KeypadPanel> panel;
 };
 
-// Each row starts from a newly opened window.
+class StandardPanelTest : public testing::Test {
+protected:
+    QLineEdit* display() { return keypad.panel->display; }
+    QPushButton* key(const char* label) { return keypad.panel->key(QString::fromUtf8(label)); }
+    void click(std::initializer_list<const char*> keys) { click_keys(*keypad.panel, keys); }
+
+    ShownKeypad keypad;
+    CalculatorEngine& engine = keypad.engine;
+};
+
+// Typed keys reach the engine through the window's key routing: these tests type
+// into the window with its Standard panel shown.
+class StandardPanelKeyboard : public widget_test::WindowFixture {
+protected:
+    KeypadPanel& panel() { return *window.panel<PanelKey::standard>(); }
+    QLineEdit* display() { return panel().display; }
+    void click(std::initializer_list<const char*> keys) { click_keys(panel(), keys); }
+};
+
+// Each row starts from a new panel over a new engine.
 TEST(StandardPanel, KeySequences) {
     const std::vector<Sequence> sequences = {
         {{"7", "*", "6", "="}, "42"},
@@ -84,40 +115,38 @@ TEST(StandardPanel, KeySequences) {
     };
     for (const Sequence& row : sequences) {
         SCOPED_TRACE(joined(row.keys).toStdString());
-        Orvanti window;
-        window.show();
-        click_keys(window, "standard", row.keys);
-        EXPECT_EQ(display_of(window.frame("standard"))->text(), row.display);
+        ShownKeypad keypad;
+        click_keys(*keypad.panel, row.keys);
+        EXPECT_EQ(keypad.panel->display->text(), row.display);
     }
 }
 
 TEST(StandardPanel, IntegersUpTo4300Digits) {
-    Orvanti window;
-    window.show();
-    click_keys(window, "standard", {"1", "0", "*", "*", "4", "2", "9", "9", "="});
-    EXPECT_EQ(display_of(window.frame("standard"))->text(), "1" + QString(4299, '0'));
+    ShownKeypad keypad;
+    click_keys(*keypad.panel, {"1", "0", "*", "*", "4", "2", "9", "9", "="});
+    EXPECT_EQ(keypad.panel->display->text(), "1" + QString(4299, '0'));
 }
 
 TEST_F(StandardPanelTest, ErreurEmptiesTheExpressionButKeepsTheMemory) {
     click({"3", "M+", "1", "/", "0", "="});
     EXPECT_EQ(display()->text(), "Erreur");
-    EXPECT_EQ(window.expression, "");
-    EXPECT_EQ(window.memory_value, 3.0);
+    EXPECT_EQ(engine.expression, "");
+    EXPECT_EQ(engine.memory_value, 3.0);
 }
 
 TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsSilently) {
-    window.add_text("1e308");  // no key types "e" on this panel
+    engine.add_text("1e308");  // no key types "e" on this panel
     click({"M+", "M+", "MR"});
     EXPECT_EQ(display()->text(), "inf");
 
-    window.clear_all();
-    window.add_text("10**400");
+    engine.clear_all();
+    engine.add_text("10**400");
     click({"MC", "M+"});
-    EXPECT_EQ(window.memory_value, 0.0);
+    EXPECT_EQ(engine.memory_value, 0.0);
     EXPECT_EQ(display()->text(), "10**400");
 }
 
-TEST_F(StandardPanelTest, KeyboardRules) {
+TEST_F(StandardPanelKeyboard, KeyboardRules) {
     QTest::keyClicks(&window, "7*6");
     EXPECT_EQ(display()->text(), "7*6");
     QTest::keyClick(&window, Qt::Key_Return);
@@ -130,12 +159,12 @@ TEST_F(StandardPanelTest, KeyboardRules) {
     QTest::keyClick(&window, 'e');
     QTest::keyClick(&window, Qt::Key_Delete);
     QTest::keyClick(&window, Qt::Key_Enter);  // the keypad's Enter is not Return
-    EXPECT_EQ(window.expression, "42");
+    EXPECT_EQ(window.engine().expression, "42");
     QTest::keyClick(&window, Qt::Key_Backspace);
     EXPECT_EQ(display()->text(), "4");
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(display()->text(), "0");
-    EXPECT_EQ(window.expression, "");
+    EXPECT_EQ(window.engine().expression, "");
 
     // The character decides, whatever the key: the numeric keypad types the same.
     QTest::keyClick(&window, Qt::Key_8, Qt::KeypadModifier);
@@ -145,16 +174,16 @@ TEST_F(StandardPanelTest, KeyboardRules) {
     QTest::keyClick(&window, '/');
     QTest::keyClick(&window, '+');
     QTest::keyClick(&window, '-');
-    EXPECT_EQ(window.expression, "8()./+-");
+    EXPECT_EQ(window.engine().expression, "8()./+-");
 }
 
-TEST_F(StandardPanelTest, ReturnOnEmptyExpressionKeepsTheDisplay) {
+TEST_F(StandardPanelKeyboard, ReturnOnEmptyExpressionKeepsTheDisplay) {
     click({"1", "/", "0", "="});
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(display()->text(), "Erreur");
 }
 
-TEST_F(StandardPanelTest, KeysTypingNoCharacterLeaveErreurOnShow) {
+TEST_F(StandardPanelKeyboard, KeysTypingNoCharacterLeaveErreurOnShow) {
     click({"(", "="});
     for (const Qt::Key key :
          {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_F5}) {
@@ -163,7 +192,7 @@ TEST_F(StandardPanelTest, KeysTypingNoCharacterLeaveErreurOnShow) {
     }
 }
 
-TEST_F(StandardPanelTest, LetterTypedIntoTheFieldStaysThereAndNeverReachesTheExpression) {
+TEST_F(StandardPanelKeyboard, LetterTypedIntoTheFieldStaysThereAndNeverReachesTheExpression) {
     click({"1", "2"});
     display()->setFocus();
     QTest::keyClick(display(), 'a');
@@ -173,15 +202,19 @@ TEST_F(StandardPanelTest, LetterTypedIntoTheFieldStaysThereAndNeverReachesTheExp
 }
 
 // Both keypads, key by key: place in the grid, face, and the looks every key shares.
-TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
+TEST(KeypadLooks, KeysFaceSpanAndPlace) {
     struct Key {
         const char* label;
         int row, col, colspan;
         QColor face;
     };
     const QColor memory("#D4D0C8"), op("#C9DAF8");
-    const std::pair<const char*, std::vector<Key>> keypads[] = {
-        {"standard",
+    const struct {
+        const char* name;
+        Builder build;
+        std::vector<Key> keys;
+    } keypads[] = {
+        {"standard", &KeypadPanel::_build_standard_frame,
          {
              {"MC", 0, 0, 1, memory}, {"MR", 0, 1, 1, memory}, {"M+", 0, 2, 1, memory},
              {"M-", 0, 3, 1, memory}, {"C", 1, 0, 1, DANGER},  {"(", 1, 1, 1, op},
@@ -193,7 +226,7 @@ TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
              {"0", 5, 1, 1, BTN_BG},  {".", 5, 2, 1, BTN_BG},  {"+", 5, 3, 1, op},
              {"⌫", 6, 0, 3, DANGER},  {"=", 6, 3, 1, ACCENT},
          }},
-        {"scientific",
+        {"scientific", &KeypadPanel::_build_scientific_frame,
          {
              {"sin", 0, 0, 1, BTN_BG},  {"cos", 0, 1, 1, BTN_BG}, {"tan", 0, 2, 1, BTN_BG},
              {"pi", 0, 3, 1, BTN_BG},   {"ln", 1, 0, 1, BTN_BG},  {"log", 1, 1, 1, BTN_BG},
@@ -208,18 +241,17 @@ TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
              {".", 7, 2, 1, BTN_BG},    {"+", 7, 3, 1, op},
          }},
     };
-    for (const auto& [keypad, keys] : keypads) {
-        SCOPED_TRACE(keypad);
-        QFrame* panel = show(keypad);
-        // The pointer may still rest where an earlier test left it: off the keys.
-        QTest::mouseMove(panel, QPoint(0, 0));
+    for (const auto& [name, build, keys] : keypads) {
+        SCOPED_TRACE(name);
+        ShownKeypad keypad(build);
+        KeypadPanel* panel = keypad.panel.get();
         EXPECT_EQ(panel->findChildren<QPushButton*>().size(), qsizetype(keys.size()));
+        QGridLayout* grid = panel->grid;
+        ASSERT_NE(grid, nullptr);
         for (const Key& key : keys) {
             SCOPED_TRACE(key.label);
-            QPushButton* button = find_button(panel, QString::fromUtf8(key.label));
+            QPushButton* button = panel->key(QString::fromUtf8(key.label));
             ASSERT_NE(button, nullptr);
-            auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout());
-            ASSERT_NE(grid, nullptr);
             int row = -1, col = -1, rowspan = -1, colspan = -1;
             grid->getItemPosition(grid->indexOf(button), &row, &col, &rowspan, &colspan);
             EXPECT_EQ(row, key.row);
@@ -235,23 +267,25 @@ TEST_F(StandardPanelTest, KeysFaceSpanAndPlace) {
             EXPECT_GE(button->height(), 2 * metrics.lineSpacing());
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
             ASSERT_NE(accessible, nullptr);
-            EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(key.label));
+            // Named by its label, or in words where speech cannot say the symbol.
+            const char* spoken = key_spoken_name(key.label);
+            EXPECT_EQ(accessible->text(QAccessible::Name),
+                      QString::fromUtf8(spoken != nullptr ? spoken : key.label));
         }
-        EXPECT_EQ(display_of(panel)->accessibleName(), "Affichage");
+        EXPECT_EQ(panel->display->accessibleName(), "Affichage");
     }
 }
 
 TEST_F(StandardPanelTest, KeysKeepTheirNaturalHeightAndShareTheWidth) {
-    window.resize(900, 900);
+    keypad.panel->resize(900, 900);
     QApplication::processEvents();
-    QPushButton* seven = find_button(panel(), "7");
-    QPushButton* divide = find_button(panel(), "/");
+    QPushButton* seven = key("7");
+    QPushButton* divide = key("/");
     EXPECT_EQ(seven->height(), seven->sizeHint().height());
     EXPECT_LE(std::abs(seven->width() - divide->width()), 1);
     EXPECT_GT(seven->width(), seven->sizeHint().width());
     // Top of the keypad, right under the display and its 8 px gap.
-    QPushButton* memory_clear = find_button(panel(), "MC");
-    const int keypad_top = memory_clear->parentWidget()->y();
+    const int keypad_top = keypad.panel->grid->parentWidget()->y();
     EXPECT_EQ(keypad_top, display()->geometry().bottom() + 1 + 8);
 }
 
@@ -269,13 +303,17 @@ TEST_F(StandardPanelTest, DisplayField) {
 
 // Both keypads: their keys come from one factory, their displays from one builder.
 TEST(KeypadLooks, KeyAndDisplayFonts) {
-    Orvanti window;
-    for (const char* key : {"standard", "scientific"}) {
-        SCOPED_TRACE(key);
-        QFrame* panel = window.frame(key);
+    CalculatorEngine engine;
+    const std::pair<const char*, Builder> keypads[] = {
+        {"standard", &KeypadPanel::_build_standard_frame},
+        {"scientific", &KeypadPanel::_build_scientific_frame},
+    };
+    for (const auto& [name, build] : keypads) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<KeypadPanel> panel(build(engine, nullptr));
         // Families as asked for: the substitutes the font matcher picks differ by machine.
-        std::vector<std::pair<QWidget*, QFont>> rows = {{display_of(panel), QFont("Consolas", 20)}};
-        for (QPushButton* button : panel->findChildren<QPushButton*>())
+        std::vector<std::pair<QWidget*, QFont>> rows = {{panel->display, QFont("Consolas", 20)}};
+        for (QPushButton* button : panel->keys)
             rows.emplace_back(button, QFont("Tahoma", 11, QFont::Bold));
         for (const auto& [widget, font] : rows) {
             SCOPED_TRACE(widget->property("text").toString().toStdString());
@@ -288,12 +326,13 @@ TEST(KeypadLooks, KeyAndDisplayFonts) {
 
 // A face no keypad uses, given as the key factory gives it.
 TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) {
-    QWidget* keypad = find_button(panel(), "7")->parentWidget();
+    QGridLayout* grid = keypad.panel->grid;
+    QWidget* keys_frame = grid->parentWidget();
     for (const QRgb colour : {0x2E8B57u, 0xC9DAF8u}) {
         SCOPED_TRACE(QColor(colour).name().toStdString());
-        auto* key = new KeyButton("X", keypad);
+        auto* key = new KeyButton("X", keys_frame);
         set_key_face(key, colour);
-        static_cast<QGridLayout*>(keypad->layout())->addWidget(key, 7, 0);
+        grid->addWidget(key, 7, 0);
         key->show();
         QApplication::processEvents();
         EXPECT_EQ(pixel(key, 4, 4), QColor(colour));
@@ -303,7 +342,7 @@ TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) 
 
         QTest::mouseMove(key);
         EXPECT_EQ(pixel(key, 4, 4), QColor(BTN_HOVER));
-        QTest::mouseMove(keypad, QPoint(0, 0));
+        QTest::mouseMove(keys_frame, QPoint(0, 0));
         EXPECT_EQ(pixel(key, 4, 4), QColor(colour));
         QTest::mousePress(key, Qt::LeftButton);
         EXPECT_EQ(pixel(key, 4, 4), QColor(BTN_HOVER));
@@ -314,13 +353,13 @@ TEST_F(StandardPanelTest, KeyOfAnUnlistedColourShowsItAndLightsUpLikeTheOthers) 
 }
 
 TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
-    QPushButton* clear = find_button(panel(), "C");
+    QPushButton* clear = key("C");
     QTest::mouseMove(clear);
     EXPECT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
-    QTest::mouseMove(clear->parentWidget(), QPoint(0, 0));
+    QTest::mouseMove(keypad.panel->grid->parentWidget(), QPoint(0, 0));
     EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
 
-    QPushButton* equals = find_button(panel(), "=");
+    QPushButton* equals = key("=");
     QTest::mousePress(equals, Qt::LeftButton);
     EXPECT_EQ(pixel(equals, 4, 4), QColor(BTN_HOVER));
     QTest::mouseRelease(equals, Qt::LeftButton);
@@ -328,19 +367,20 @@ TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
 }
 
 // The pointer leaves while the panel is hidden: shown again, the key is at rest.
-TEST_F(StandardPanelTest, AKeyHiddenUnderThePointerComesBackAtRest) {
-    QPushButton* clear = find_button(panel(), "C");
+// The window hides the panel when another is chosen in its sidebar.
+TEST_F(StandardPanelKeyboard, AKeyHiddenUnderThePointerComesBackAtRest) {
+    QPushButton* clear = panel().key("C");
     QTest::mouseMove(clear);
     ASSERT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
-    window.show_frame("scientific");
-    QTest::mouseMove(window.sidebar_button("scientific"));
-    window.show_frame("standard");
+    window.show_frame(PanelKey::scientific);
+    QTest::mouseMove(window.sidebar_button(PanelKey::scientific));
+    window.show_frame(PanelKey::standard);
     EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
 }
 
 // Qt holds Leave back while the button is held: the face must still follow the pointer.
 TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
-    QPushButton* seven = find_button(panel(), "7");
+    QPushButton* seven = key("7");
     QTest::mouseMove(seven);
     QTest::mousePress(seven, Qt::LeftButton);
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
@@ -350,7 +390,7 @@ TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
     QTest::mouseMove(seven, QPoint(-20, -20));
     QTest::mouseRelease(seven, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(window.expression, "");  // released off the key: no click
+    EXPECT_EQ(engine.expression, "");  // released off the key: no click
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_BG));
 }
 

@@ -65,17 +65,21 @@ protected:
 };
 
 TEST_F(ProgrammerPanelTest, StartsAtZeroWithNamedRows) {
-    EXPECT_EQ(panel.prog_entry->accessibleName(), "Valeur decimale");
+    EXPECT_EQ(panel.prog_entry->accessibleName(), "Valeur décimale");
     EXPECT_EQ(panel.prog_entry->text(), "0");
     EXPECT_EQ(rows(), QStringList({"0b0", "0o0", "0x0"}));
 
     ASSERT_EQ(panel.prog_rows.size(), 3u);
     const char* names[] = {"Binaire", "Octal", "Hexadecimal"};
+    // As assistive tools say them.
+    const char* spoken[] = {"Binaire", "Octal", "Hexadécimal"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(names[i]);
         const auto& [name, label, area, heading] = panel.prog_rows[static_cast<std::size_t>(i)];
         EXPECT_EQ(name, names[i]);
-        EXPECT_EQ(label->accessibleDescription(), names[i]);
+        EXPECT_EQ(label->accessibleDescription(), spoken[i]);
+        EXPECT_EQ(heading->accessibleName(), spoken[i]);
+        EXPECT_EQ(heading->buddy(), label);  // which names the value for assistive tools
         EXPECT_TRUE(label->accessibleName().isEmpty());
         EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
         EXPECT_EQ(label->font().family(), "Consolas");
@@ -247,9 +251,10 @@ TEST(DatePanelTest, DatesStartTodayAndTheButtonCounts) {
     QLabel* result = panel.result_label;
     ASSERT_NE(button, nullptr);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(start->accessibleName(), "Date de depart");
+    EXPECT_EQ(start->accessibleName(), "Date de départ");
     EXPECT_EQ(end->accessibleName(), "Date de fin");
     EXPECT_EQ(button->text(), "Calculer la difference");
+    EXPECT_EQ(button->accessibleName(), "Calculer la différence");
     EXPECT_EQ(start->text(), date_to_text(QDate::currentDate()));
     EXPECT_EQ(end->text(), start->text());
     EXPECT_EQ(result->text(), "");
@@ -259,6 +264,7 @@ TEST(DatePanelTest, DatesStartTodayAndTheButtonCounts) {
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(result->text(), "Difference : 0 jour(s)");
+    EXPECT_EQ(result->accessibleName(), "Différence : 0 jour(s)");
 
     retype(start, "28/02/2024");
     retype(end, "01/03/2024");
