@@ -2,6 +2,8 @@
 // a refused megabyte paste, a key press in a field that holds its longest
 // accepted text, a focused field idling with its text cursor blinking, and
 // resident memory over twenty "paste the longest text, then replace it" cycles.
+// On the window, not a panel alone: a key pressed in a display reaches the engine
+// through the window's key routing, and the engine's text shows on both keypads.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -16,26 +18,51 @@
 #include <QTimer>
 #include <fstream>
 
-#include "ui/entry_bounds.h"
 #include "app/orvanti.h"
+#include "convert/currency_panel.h"
+#include "convert/unit_panel.h"
+#include "graph/graph_panel.h"
+#include "keypad/engine.h"
+#include "keypad/keypad_panel.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
+#include "ui/entry_bounds.h"
 
 namespace {
 
 struct Field {
-    const char* panel;
-    int index;  // among the panel's entries, in the order they were built
+    PanelKey panel;
+    QLineEdit* (*entry)(const Orvanti& window);
     int bound;
 };
 
-const Field DISPLAY{"standard", 0, DISPLAY_MAX_LENGTH};
-const Field SCIENTIFIC_DISPLAY{"scientific", 0, DISPLAY_MAX_LENGTH};
-const Field FUNCTION{"graphing", 0, FUNCTION_MAX_LENGTH};
-const Field PROGRAMMER{"programmer", 0, PROGRAMMER_MAX_LENGTH};
-const Field DATE_START{"date", 0, DATE_MAX_LENGTH};
-const Field DATE_END{"date", 1, DATE_MAX_LENGTH};
-const Field CURRENCY{"currency", 0, AMOUNT_MAX_LENGTH};
-const Field VOLUME{"volume", 0, AMOUNT_MAX_LENGTH};
-const Field LENGTH{"length", 0, AMOUNT_MAX_LENGTH};
+// A field by its panel's typed member.
+template <PanelKey key, auto member>
+QLineEdit* entry_of(const Orvanti& window) {
+    return window.panel<key>()->*member;
+}
+template <PanelKey key>
+QLineEdit* amount_of(const Orvanti& window) {
+    return window.panel<key>()->form.amount;
+}
+
+const Field DISPLAY{PanelKey::standard, entry_of<PanelKey::standard, &KeypadPanel::display>,
+                    DISPLAY_MAX_LENGTH};
+const Field SCIENTIFIC_DISPLAY{PanelKey::scientific,
+                               entry_of<PanelKey::scientific, &KeypadPanel::display>,
+                               DISPLAY_MAX_LENGTH};
+const Field FUNCTION{PanelKey::graphing, entry_of<PanelKey::graphing, &GraphPanel::graph_entry>,
+                     FUNCTION_MAX_LENGTH};
+const Field PROGRAMMER{PanelKey::programmer,
+                       entry_of<PanelKey::programmer, &ProgrammerPanel::prog_entry>,
+                       PROGRAMMER_MAX_LENGTH};
+const Field DATE_START{PanelKey::date, entry_of<PanelKey::date, &DatePanel::start_entry>,
+                       DATE_MAX_LENGTH};
+const Field DATE_END{PanelKey::date, entry_of<PanelKey::date, &DatePanel::end_entry>,
+                     DATE_MAX_LENGTH};
+const Field CURRENCY{PanelKey::currency, amount_of<PanelKey::currency>, AMOUNT_MAX_LENGTH};
+const Field VOLUME{PanelKey::volume, amount_of<PanelKey::volume>, AMOUNT_MAX_LENGTH};
+const Field LENGTH{PanelKey::length, amount_of<PanelKey::length>, AMOUNT_MAX_LENGTH};
 
 const QString MEGABYTE(1 << 20, QLatin1Char('7'));
 
@@ -46,12 +73,10 @@ struct Shown {
 
     explicit Shown(const Field& field) {
         window.show();
-        window.show_frame(QString::fromLatin1(field.panel));
+        window.show_frame(field.panel);
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        entry = window.frame(QString::fromLatin1(field.panel))
-                    ->findChildren<QLineEdit*>()
-                    .at(field.index);
+        entry = field.entry(window);
         entry->setFocus();
         QApplication::processEvents();
     }
@@ -112,8 +137,8 @@ void BM_KeyAtLongest(benchmark::State& state, Field field, int length) {
     Shown shown(field);
     const QString text(length, QLatin1Char('9'));
     if (field.panel == DISPLAY.panel || field.panel == SCIENTIFIC_DISPLAY.panel) {
-        shown.window.expression = text.toStdString();
-        shown.window.display_var.set(text);
+        shown.window.engine().expression = text.toStdString();
+        shown.window.engine().display_var.set(text);
     } else {
         paste(shown.entry, text);
     }

@@ -1,6 +1,7 @@
-// A whole plot on the real window (offscreen platform): draw_graph from
-// clearing the canvas to its items, without the repaint; the sampling alone;
-// and texts that would freeze the window if a plot were not bounded.
+// A whole plot on the real Graphing panel, shown alone at its size in the window
+// (offscreen platform): draw_graph from clearing the canvas to its items, without
+// the repaint; the sampling alone; and texts that would freeze the window if a
+// plot were not bounded.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,10 +9,11 @@
 #include <QTest>
 #include <string>
 
-#include "ui/entry_bounds.h"
-#include "app/orvanti.h"
 #include "graph/graph_canvas.h"
+#include "graph/graph_panel.h"
 #include "graph/plot.h"
+#include "ui/entry_bounds.h"
+#include "widget_bench.h"
 
 namespace {
 
@@ -25,16 +27,17 @@ std::string repeated(const std::string& unit, std::size_t bytes, const std::stri
 // draw_graph for `text` on the shown Graphing panel. Each iteration clears the
 // canvas, reads its size, samples, and leaves two axes and a curve or message.
 void BM_DrawGraph(benchmark::State& state, const std::string& text) {
-    Orvanti window;
-    window.show();
-    window.show_frame("graphing");
-    QApplication::processEvents();
-    window.graph_expr.set(QString::fromStdString(text));
+    GraphPanel panel;
+    if (!widget_bench::show_alone(panel)) state.SkipWithError("panel not exposed");
+    panel.graph_expr.set(QString::fromStdString(text));
     for (auto _ : state) {
-        window.draw_graph();
-        benchmark::DoNotOptimize(window.graph_canvas->items().data());
+        panel.draw_graph();
+        benchmark::DoNotOptimize(panel.graph_canvas->items().data());
     }
-    state.counters["items"] = static_cast<double>(window.graph_canvas->items().size());
+    state.counters["items"] = static_cast<double>(panel.graph_canvas->items().size());
+    // The size sampled over: the same as in a window at its usual size.
+    state.counters["canvas_width"] = panel.graph_canvas->width();
+    state.counters["canvas_height"] = panel.graph_canvas->height();
 }
 
 // The 401 evaluations and the mapping to canvas points, without widgets.
@@ -60,11 +63,10 @@ const std::string SUM_LONGEST = repeated("sin(x)*x^2+", FUNCTION_MAX_LENGTH - 20
 // A key typed at the end of the longest text of the f(x) entry, then Backspace,
 // each followed by its repaint: the entry stays usable with such a text.
 void BM_TypeIntoLongText(benchmark::State& state) {
-    Orvanti window;
-    window.show();
-    window.show_frame("graphing");
-    auto* entry = window.frame("graphing")->findChild<QLineEdit*>();
-    window.graph_expr.set(QString::fromStdString(SUM_LONGEST));
+    GraphPanel panel;
+    if (!widget_bench::show_alone(panel)) state.SkipWithError("panel not exposed");
+    QLineEdit* entry = panel.graph_entry;
+    panel.graph_expr.set(QString::fromStdString(SUM_LONGEST));
     entry->setFocus();
     entry->end(false);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
-// Time from a key press or a click to the updated display, on the real window
-// (offscreen platform), and the factorial key on 1558 with its 4300 digits.
+// Time from a key press or a click to the updated display, and the factorial key
+// on 1558 with its 4300 digits. On the real window (offscreen platform): typed
+// keys reach the engine through its key routing, and both keypads show its text.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,15 +10,11 @@
 
 #include "app/orvanti.h"
 #include "calc/number.h"
+#include "keypad/engine.h"
 #include "keypad/engine_math.h"
+#include "keypad/keypad_panel.h"
 
 namespace {
-
-QPushButton* key(Orvanti& window, const char* panel, const QString& label) {
-    for (QPushButton* button : window.frame(panel)->findChildren<QPushButton*>())
-        if (button->text() == label) return button;
-    return nullptr;
-}
 
 // Typing a digit, then Escape: two key presses per iteration, each ending with the
 // display fields showing the engine's text; when `painted`, each key press is followed
@@ -26,7 +23,7 @@ void BM_KeyPress(benchmark::State& state, bool painted) {
     Orvanti window;
     window.show();
     QApplication::processEvents();
-    QLineEdit* display = window.frame("standard")->findChild<QLineEdit*>();
+    QLineEdit* display = window.panel<PanelKey::standard>()->display;
     for (auto _ : state) {
         QTest::keyClick(&window, '7');
         if (painted) QApplication::processEvents();
@@ -47,10 +44,11 @@ void BM_ClickEqualsToDisplay(benchmark::State& state) {
     Orvanti window;
     window.show();
     QApplication::processEvents();
-    QPushButton* equals = key(window, "standard", "=");
-    QPushButton* clear = key(window, "standard", "C");
+    const KeypadPanel* keypad = window.panel<PanelKey::standard>();
+    QPushButton* equals = keypad->key(QStringLiteral("="));
+    QPushButton* clear = keypad->key(QStringLiteral("C"));
     for (auto _ : state) {
-        window.add_text("7*6");
+        window.engine().add_text("7*6");
         QTest::mouseClick(equals, Qt::LeftButton);
         QTest::mouseClick(clear, Qt::LeftButton);
     }
@@ -62,7 +60,7 @@ void BM_HoverKey(benchmark::State& state) {
     Orvanti window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not exposed");
-    QPushButton* clear = key(window, "standard", "C");
+    QPushButton* clear = window.panel<PanelKey::standard>()->key(QStringLiteral("C"));
     for (auto _ : state) {
         QTest::mouseMove(clear);
         QApplication::processEvents();
@@ -87,13 +85,14 @@ BENCHMARK(BM_FactorialText)->Unit(benchmark::kMicrosecond);
 void BM_FactorialKey(benchmark::State& state, bool painted) {
     Orvanti window;
     window.show();
-    window.show_frame("scientific");
+    window.show_frame(PanelKey::scientific);
     QApplication::processEvents();
+    CalculatorEngine& engine = window.engine();
     for (auto _ : state) {
-        window.expression = "1558";
-        window.apply_function(keypad::Function::factorial);
+        engine.expression = "1558";
+        engine.apply_function(keypad::Function::factorial);
         if (painted) QApplication::processEvents();
-        window.clear_all();  // so that each pass really changes the text
+        engine.clear_all();  // so that each pass really changes the text
         if (painted) QApplication::processEvents();
     }
 }

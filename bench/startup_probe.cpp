@@ -6,9 +6,9 @@
 // startup_bench.
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>

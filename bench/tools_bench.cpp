@@ -1,6 +1,6 @@
 // The Programmer and date panels: reading 4300 nines and writing their three
 // forms, the refresh of the real rows, and megabyte pastes into the entries
-// (offscreen window).
+// (each panel shown alone at its size in the window, offscreen).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/orvanti.h"
 #include "text/date_text.h"
 #include "text/integer_text.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
+#include "widget_bench.h"
 
 namespace {
 
@@ -59,39 +61,22 @@ BENCHMARK(BM_DateDifference);
 // iteration is one full refresh (reading, forms, three labels); when `painted`,
 // followed by the repaint it causes.
 void BM_ProgrammerRefresh(benchmark::State& state, bool painted) {
-    Orvanti window;
-    window.show();
-    window.show_frame(QStringLiteral("programmer"));
-    QApplication::processEvents();
+    ProgrammerPanel panel;
+    if (!widget_bench::show_alone(panel)) state.SkipWithError("panel not exposed");
     const QString eights(4300, '8');
     bool nines = false;
     for (auto _ : state) {
         nines = !nines;
-        window.prog_decimal.set(nines ? NINES : eights);
+        panel.prog_decimal.set(nines ? NINES : eights);
         if (painted) QApplication::processEvents();
     }
 }
 BENCHMARK_CAPTURE(BM_ProgrammerRefresh, Labels, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProgrammerRefresh, PaintedLabels, true)->Unit(benchmark::kMicrosecond);
 
-QLineEdit* entry_named(Orvanti& window, const char* name) {
-    for (QLineEdit* field : window.findChildren<QLineEdit*>())
-        if (field->accessibleName() == QLatin1String(name)) return field;
-    return nullptr;
-}
-
-// Ctrl+A, Ctrl+V of a megabyte into the entry `name`, then (date panel) a click on
-// "Calculer la difference", then the repaint; then "1" typed over it, for the next round.
-void BM_PasteMegabyte(benchmark::State& state, const char* panel, const char* name, char fill) {
-    Orvanti window;
-    window.show();
-    window.show_frame(QString::fromLatin1(panel));
-    QApplication::processEvents();
-    QLineEdit* field = entry_named(window, name);
-    QPushButton* button = nullptr;
-    for (QPushButton* candidate :
-         window.frame(QString::fromLatin1(panel))->findChildren<QPushButton*>())
-        button = candidate;
+// Ctrl+A, Ctrl+V of a megabyte into `field`, then a click on `button` (none on the
+// Programmer panel), then the repaint; then "1" typed over it, for the next round.
+void paste_megabyte(benchmark::State& state, QLineEdit* field, QPushButton* button, char fill) {
     field->setFocus();
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char(fill)));
     for (auto _ : state) {
@@ -106,13 +91,28 @@ void BM_PasteMegabyte(benchmark::State& state, const char* panel, const char* na
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_PasteMegabyte, ProgrammerDigits, "programmer", "Valeur decimale", '7')
+
+// The entry pasted into, on its panel shown alone.
+enum class Entry { programmer, date_start, date_end };
+
+void BM_PasteMegabyte(benchmark::State& state, Entry entry, char fill) {
+    if (entry == Entry::programmer) {
+        ProgrammerPanel panel;
+        if (!widget_bench::show_alone(panel)) state.SkipWithError("panel not exposed");
+        paste_megabyte(state, panel.prog_entry, nullptr, fill);
+    } else {
+        DatePanel panel;
+        if (!widget_bench::show_alone(panel)) state.SkipWithError("panel not exposed");
+        QLineEdit* field = entry == Entry::date_start ? panel.start_entry : panel.end_entry;
+        paste_megabyte(state, field, panel.compute_button, fill);
+    }
+}
+BENCHMARK_CAPTURE(BM_PasteMegabyte, ProgrammerDigits, Entry::programmer, '7')
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteMegabyte, ProgrammerLetters, "programmer", "Valeur decimale", 'a')
+BENCHMARK_CAPTURE(BM_PasteMegabyte, ProgrammerLetters, Entry::programmer, 'a')
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteMegabyte, DateStart, "date", "Date de depart", '1')
+BENCHMARK_CAPTURE(BM_PasteMegabyte, DateStart, Entry::date_start, '1')
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteMegabyte, DateEnd, "date", "Date de fin", '1')
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteMegabyte, DateEnd, Entry::date_end, '1')->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,8 +3,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 #include "app/application.h"
+#include "widget_bench.h"
+
+namespace widget_bench {
+
+bool show_alone(QWidget& panel) {
+    panel.resize(PANEL_SIZE);
+    panel.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&panel);
+    QApplication::processEvents();
+    return exposed;
+}
+
+}  // namespace widget_bench
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,23 +25,35 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "about/about_panel.h"
 #include "app/orvanti.h"
-#include "app/panels.h"
+#include "app/panel_key.h"
+#include "app/sidebar.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/number.h"
 #include "calc/text.h"
-#include "text/conversion.h"
-#include "text/units.h"
+#include "convert/converter_form.h"
+#include "convert/currency_panel.h"
+#include "convert/unit_panel.h"
 #include "graph/graph_canvas.h"
+#include "graph/graph_panel.h"
 #include "graph/plot.h"
+#include "keypad/engine.h"
 #include "keypad/engine_math.h"
+#include "keypad/keypad_panel.h"
+#include "text/conversion.h"
 #include "text/date_text.h"
 #include "text/integer_text.h"
+#include "text/units.h"
+#include "tools/date_panel.h"
+#include "tools/programmer_panel.h"
 
 namespace {
 
@@ -95,6 +108,11 @@ struct Key {
     QString text;
 };
 
+QString name_of(PanelKey key) {
+    const std::string_view name = panel_name(key);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 Key character_key(QChar c) {
     const char16_t u = c.unicode();
     int code = Qt::Key_unknown;
@@ -107,22 +125,72 @@ Key character_key(QChar c) {
     return {code, QString(c)};
 }
 
+// What a session acts on and watches in one panel, from its typed members.
+struct Widgets {
+    PanelKey key;
+    std::vector<QLineEdit*> entries;
+    std::vector<QComboBox*> lists;
+    // Its labels with a member: results, rows, the note and the about texts.
+    std::vector<QLabel*> labels;
+    std::vector<QPushButton*> buttons;
+};
+
+Widgets keypad_widgets(PanelKey key, KeypadPanel* keypad) {
+    return {key, {keypad->display}, {}, {}, keypad->keys};
+}
+
+Widgets converter_widgets(PanelKey key, const ConverterForm& form) {
+    return {key, {form.amount}, {form.from, form.to}, {form.result}, {form.convert}};
+}
+
+// Every panel of `window`, in panel order: indexed by index_of(key).
+std::vector<Widgets> widgets_of(const Orvanti& window) {
+    using enum PanelKey;
+    const GraphPanel* graph = window.panel<graphing>();
+    const ProgrammerPanel* tool = window.panel<programmer>();
+    const DatePanel* dates = window.panel<date>();
+    const CurrencyPanel* money = window.panel<currency>();
+    const AboutPanel* about = window.panel<settings>();
+
+    Widgets rows{programmer, {tool->prog_entry}, {}, {}, {}};
+    for (const ProgrammerPanel::ProgrammerRow& row : tool->prog_rows)
+        rows.labels.push_back(row.value);
+    Widgets money_widgets = converter_widgets(currency, money->form);
+    money_widgets.labels.push_back(money->note);
+    Widgets info{
+        settings, {}, {}, {about->name_label, about->copyright_label, about->modes_label}, {}};
+    if (about->photo_label != nullptr) info.labels.push_back(about->photo_label);
+
+    return {
+        keypad_widgets(standard, window.panel<standard>()),
+        keypad_widgets(scientific, window.panel<scientific>()),
+        {graphing, {graph->graph_entry}, {}, {}, {graph->plot_button}},
+        rows,
+        {date,
+         {dates->start_entry, dates->end_entry},
+         {},
+         {dates->result_label},
+         {dates->compute_button}},
+        money_widgets,
+        converter_widgets(volume, window.panel<volume>()->form),
+        converter_widgets(length, window.panel<length>()->form),
+        info,
+    };
+}
+
 class Session {
 public:
-    Session(Orvanti& window, std::uint32_t seed) : window_(window), seed_(seed), random_(seed) {
-        for (const auto& [key, frame] : window_.panels()) {
-            Widgets widgets{key, frame, {}, {}, {}, {}};
-            widgets.entries = frame->findChildren<QLineEdit*>();
-            widgets.lists = frame->findChildren<QComboBox*>();
-            widgets.labels = frame->findChildren<QLabel*>();
-            widgets.buttons = frame->findChildren<QPushButton*>();
-            panels_.push_back(widgets);
-        }
-        for (const QString& key : {QString(panel::STANDARD), QString(panel::SCIENTIFIC)})
-            displays_.push_back(widgets(key).frame->findChild<QLineEdit*>("display"));
-        model_.display = window_.display_var.get();
-        model_.expression = window_.expression;
-        model_.memory = window_.memory_value;
+    Session(Orvanti& window, std::uint32_t seed)
+        : window_(window),
+          engine_(window.engine()),
+          seed_(seed),
+          random_(seed),
+          panels_(widgets_of(window)) {
+        displays_ = {window_.panel<PanelKey::standard>()->display,
+                     window_.panel<PanelKey::scientific>()->display};
+        model_.display = engine_.display_var.get();
+        model_.expression = engine_.expression;
+        model_.memory = engine_.memory_value;
         texts_ = other_texts();
     }
 
@@ -145,15 +213,6 @@ public:
     }
 
 private:
-    struct Widgets {
-        QString key;
-        QFrame* frame;
-        QList<QLineEdit*> entries;
-        QList<QComboBox*> lists;
-        QList<QLabel*> labels;
-        QList<QPushButton*> buttons;
-    };
-
     // The engine as it must be. `display` is unknown (empty optional) while the
     // user's own edit of a display field is on show.
     struct Model {
@@ -162,15 +221,16 @@ private:
         double memory = 0.0;
     };
 
-    const Widgets& widgets(const QString& key) const {
-        for (const Widgets& w : panels_)
-            if (w.key == key) return w;
-        std::abort();
-    }
+    const Widgets& widgets(PanelKey key) const { return panels_[index_of(key)]; }
     const Widgets& shown() const { return widgets(window_.shown_panel()); }
-    bool on_keypad() const {
-        return window_.shown_panel() == panel::STANDARD ||
-               window_.shown_panel() == panel::SCIENTIFIC;
+    static bool is_keypad(PanelKey key) {
+        return key == PanelKey::standard || key == PanelKey::scientific;
+    }
+    bool on_keypad() const { return is_keypad(window_.shown_panel()); }
+    // The keypad on show; only while on_keypad().
+    KeypadPanel* shown_keypad() const {
+        return window_.shown_panel() == PanelKey::standard ? window_.panel<PanelKey::standard>()
+                                                           : window_.panel<PanelKey::scientific>();
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -185,9 +245,9 @@ private:
         std::ostringstream out;
         out << what << "\n  at step " << step_ << " of the session with seed " << seed_
             << " (ORVANTI_SESSION_SEED=" << seed_ << " repeats it)\n  expression \""
-            << window_.expression << "\", display \"" << window_.display_var.get().toStdString()
-            << "\", memory " << window_.memory_value << ", panel "
-            << window_.shown_panel().toStdString() << "\n  last steps:";
+            << engine_.expression << "\", display \"" << engine_.display_var.get().toStdString()
+            << "\", memory " << engine_.memory_value << ", panel "
+            << panel_name(window_.shown_panel()) << "\n  last steps:";
         for (const QString& line : recent_) out << "\n    " << line.toStdString();
         ADD_FAILURE() << out.str();
         return false;
@@ -278,7 +338,8 @@ private:
         const int roll = pick(100);
         if (roll < 4) {
             // The keypads half of the time: most keys are meant for them.
-            if (chance(50)) return switch_panel(chance(60) ? panel::STANDARD : panel::SCIENTIFIC);
+            if (chance(50))
+                return switch_panel(chance(60) ? PanelKey::standard : PanelKey::scientific);
             return switch_panel(panels_[pick(panels_.size())].key);
         }
         if (roll < 5) return resize_window();
@@ -292,8 +353,8 @@ private:
         return other_panel_step();
     }
 
-    bool switch_panel(const QString& key) {
-        note(QStringLiteral("show ") + key);
+    bool switch_panel(PanelKey key) {
+        note(QStringLiteral("show ") + name_of(key));
         QTest::mouseClick(window_.sidebar_button(key), Qt::LeftButton);
         if (window_.shown_panel() != key) return fail("the sidebar did not switch panels");
         return check_engine() && check_other_texts();
@@ -306,7 +367,7 @@ private:
                               : roll < 80 ? QStringLiteral("+-*/")
                               : roll < 85 ? QStringLiteral("().")
                                           : QString();
-        QList<QPushButton*> keys;
+        std::vector<QPushButton*> keys;
         for (QPushButton* key : shown().buttons) {
             const QString label = key->text();
             const bool in_group = label.size() == 1 && group.contains(label);
@@ -334,7 +395,7 @@ private:
 
     // The pointer over some widget of the panel or the sidebar: hover faces only.
     bool move_pointer() {
-        QList<QWidget*> targets;
+        std::vector<QWidget*> targets;
         for (QPushButton* b : shown().buttons) targets.push_back(b);
         for (const Widgets& w : panels_) targets.push_back(window_.sidebar_button(w.key));
         QWidget* target = targets[pick(targets.size())];
@@ -358,7 +419,7 @@ private:
     }
 
     bool click_display() {
-        QLineEdit* display = shown().frame->findChild<QLineEdit*>("display");
+        QLineEdit* display = shown_keypad()->display;
         const QPoint at(1 + pick(std::max(1, display->width() - 2)), display->height() / 2);
         note(QStringLiteral("click into the display"));
         QTest::mouseClick(display, Qt::LeftButton, {}, at);
@@ -388,7 +449,7 @@ private:
         const Key key = qobject_cast<QPushButton*>(target) != nullptr && chance(40)
                             ? Key{Qt::Key_Space, QStringLiteral(" ")}
                             : random_calculator_key();
-        const bool in_display = target->objectName() == QLatin1String("display");
+        const bool in_display = std::ranges::find(displays_, target) != displays_.end();
         note(QStringLiteral("key %1 \"%2\" to %3")
                  .arg(key.code, 0, 16)
                  .arg(key.text.toHtmlEscaped())
@@ -397,7 +458,8 @@ private:
         model_key(key, in_display);
         // Tab and the arrows walk the focus over the keys too; Space then presses
         // the focused key (on its release, after the engine ignored the Space).
-        if (key.code == Qt::Key_Space && shown().buttons.contains(target))
+        if (key.code == Qt::Key_Space &&
+            std::ranges::find(shown().buttons, target) != shown().buttons.end())
             model_key_label(static_cast<QPushButton*>(target)->text());
         press(target, key.code, key.text);
         return check_engine() && check_other_texts();
@@ -418,7 +480,7 @@ private:
             note(QStringLiteral("list %1 key %2").arg(list->accessibleName()).arg(move, 0, 16));
             list->setFocus();
             press(list, move);
-        } else if (!panel.buttons.empty() && (panel.key != panel::GRAPHING || chance(30))) {
+        } else if (!panel.buttons.empty() && (panel.key != PanelKey::graphing || chance(30))) {
             ok = press_button(panel, panel.buttons[pick(panel.buttons.size())]);
         } else {
             note(QStringLiteral("key to the window"));
@@ -469,40 +531,41 @@ private:
             }
         }
         // The programmer's rows follow every change of its text.
-        if (window_.shown_panel() == panel::PROGRAMMER) return check_programmer();
+        if (window_.shown_panel() == PanelKey::programmer) return check_programmer();
         return true;
     }
 
     bool press_button(const Widgets& panel, QPushButton* button) {
         note(QStringLiteral("click %1").arg(button->text()));
         QTest::mouseClick(button, Qt::LeftButton);
-        if (panel.key == panel::DATE) {
+        if (panel.key == PanelKey::date) {
+            const DatePanel* dates = window_.panel<PanelKey::date>();
             const QString expected =
-                date_difference_text(window_.date_start.get(), window_.date_end.get());
-            if (window_.date_result.get() != expected)
+                date_difference_text(dates->date_start.get(), dates->date_end.get());
+            if (dates->date_result.get() != expected)
                 return fail("the date result is not the difference of the dates on show");
-        } else if (panel.key == panel::CURRENCY || panel.key == panel::VOLUME ||
-                   panel.key == panel::LENGTH) {
+        } else if (const ConverterForm* form = converter_form(panel.key)) {
             const auto units =
-                panel.key == panel::CURRENCY ? std::span<const UnitFactor>(RATES_EUR_BASE)
-                : panel.key == panel::VOLUME ? std::span<const UnitFactor>(VOLUME_TO_L)
-                                             : std::span<const UnitFactor>(LENGTH_TO_M);
-            const QString amount = panel.frame->findChild<QLineEdit*>("convert_amount")->text();
-            const QString from = panel.lists[0]->currentText();
-            const QString to = panel.lists[1]->currentText();
-            const QString expected = panel.key == panel::CURRENCY
+                panel.key == PanelKey::currency ? std::span<const UnitFactor>(RATES_EUR_BASE)
+                : panel.key == PanelKey::volume ? std::span<const UnitFactor>(VOLUME_TO_L)
+                                                : std::span<const UnitFactor>(LENGTH_TO_M);
+            const QString amount = form->amount->text();
+            const QString from = form->from->currentText();
+            const QString to = form->to->currentText();
+            const QString expected = panel.key == PanelKey::currency
                                          ? convert::convert_currency_text(amount, from, to)
                                          : convert::convert_unit_text(units, amount, from, to);
-            if (panel.frame->findChild<QLabel*>("convert_result")->text() != expected)
+            if (form->result->text() != expected)
                 return fail("the converter's result is not the conversion of its texts on show");
-        } else if (panel.key == panel::GRAPHING) {
+        } else if (panel.key == PanelKey::graphing) {
             // "Tracer" draws at once: two axes, then a curve or the message.
-            const auto& items = window_.graph_canvas->items();
+            const GraphPanel* graph = window_.panel<PanelKey::graphing>();
+            const auto& items = graph->graph_canvas->items();
             const std::optional<graph::Size> size =
-                graph::plot_size(window_.graph_canvas->width(), window_.graph_canvas->height());
+                graph::plot_size(graph->graph_canvas->width(), graph->graph_canvas->height());
             if (!size) return true;
             const bool curve =
-                graph::plot_points(window_.graph_expr.get().toStdString(), *size).size() >= 2;
+                graph::plot_points(graph->graph_expr.get().toStdString(), *size).size() >= 2;
             using Kind = GraphCanvas::Item::Kind;
             if (items.size() != 3 || items[0].kind != Kind::line || items[1].kind != Kind::line ||
                 items[2].kind != (curve ? Kind::polyline : Kind::text))
@@ -511,27 +574,41 @@ private:
         return true;
     }
 
+    // The converter form of `key`'s panel; nullptr for a panel that is no converter.
+    const ConverterForm* converter_form(PanelKey key) const {
+        switch (key) {
+            case PanelKey::currency:
+                return &window_.panel<PanelKey::currency>()->form;
+            case PanelKey::volume:
+                return &window_.panel<PanelKey::volume>()->form;
+            case PanelKey::length:
+                return &window_.panel<PanelKey::length>()->form;
+            default:
+                return nullptr;
+        }
+    }
+
     // ---- Checks ------------------------------------------------------------------
     bool check_engine() {
-        const QString display = window_.display_var.get();
+        const QString display = engine_.display_var.get();
         for (QLineEdit* field : displays_)
             if (field->text() != display)
                 return fail("a display field differs from the display text");
-        for (const char c : window_.expression)
+        for (const char c : engine_.expression)
             if (static_cast<unsigned char>(c) >= 128 || !std::strchr("0123456789.+-*/()piefna", c))
                 return fail("the expression holds a character no key or result gives");
-        if (window_.expression != model_.expression)
+        if (engine_.expression != model_.expression)
             return fail("the expression is not \"" + model_.expression + "\"");
-        if (!same_double(window_.memory_value, model_.memory))
+        if (!same_double(engine_.memory_value, model_.memory))
             return fail("the memory is not " + std::to_string(model_.memory));
         if (model_.display && display != *model_.display)
             return fail("the display is not \"" + model_.display->toStdString() + "\"");
         // The engine's own rule, independent of the model.
-        const QString shown_expression = window_.expression.empty()
+        const QString shown_expression = engine_.expression.empty()
                                              ? QStringLiteral("0")
-                                             : QString::fromLatin1(window_.expression);
+                                             : QString::fromLatin1(engine_.expression);
         if (model_.display && display != shown_expression &&
-            !(display == ERREUR && window_.expression.empty()))
+            !(display == ERREUR && engine_.expression.empty()))
             return fail("the display shows neither the expression nor \"Erreur\"");
         return true;
     }
@@ -546,7 +623,7 @@ private:
     OtherTexts other_texts() const {
         OtherTexts snapshot;
         for (const Widgets& w : panels_) {
-            if (w.key == panel::STANDARD || w.key == panel::SCIENTIFIC) continue;
+            if (is_keypad(w.key)) continue;
             for (QLineEdit* e : w.entries) snapshot.texts.push_back(e->text());
             for (QComboBox* l : w.lists) snapshot.texts.push_back(l->currentText());
             for (QLabel* l : w.labels) snapshot.texts.push_back(l->text());
@@ -566,11 +643,12 @@ private:
     }
 
     bool check_programmer() {
-        const std::optional<mpz_class> value = read_integer_text(window_.prog_decimal.get());
+        const ProgrammerPanel* tool = window_.panel<PanelKey::programmer>();
+        const std::optional<mpz_class> value = read_integer_text(tool->prog_decimal.get());
         static const int BASES[] = {2, 8, 16};
-        for (std::size_t i = 0; i < window_.prog_rows.size(); ++i) {
+        for (std::size_t i = 0; i < tool->prog_rows.size(); ++i) {
             const QString expected = value ? integer_form(*value, BASES[i]) : ERREUR;
-            if (window_.prog_rows[i].value->text() != expected)
+            if (tool->prog_rows[i].value->text() != expected)
                 return fail("a programmer row does not show the text's value");
         }
         return true;
@@ -580,32 +658,29 @@ private:
 
     // "=" on the Standard panel, checked against the core for the same text.
     bool checked_equals() {
-        if (window_.shown_panel() != panel::STANDARD && !switch_panel(panel::STANDARD))
+        if (window_.shown_panel() != PanelKey::standard && !switch_panel(PanelKey::standard))
             return false;
-        QPushButton* equals = nullptr;
-        for (QPushButton* b : widgets(panel::STANDARD).buttons)
-            if (b->text() == QLatin1String("=")) equals = b;
-        if (window_.expression.empty()) {
+        const KeypadPanel* keypad = window_.panel<PanelKey::standard>();
+        QPushButton* equals = keypad->key(QStringLiteral("="));
+        if (engine_.expression.empty()) {
             const QString digit = QString::number(1 + pick(9));
-            for (QPushButton* b : widgets(panel::STANDARD).buttons)
-                if (b->text() == digit) {
-                    note(QStringLiteral("click ") + digit);
-                    model_key_label(digit);
-                    QTest::mouseClick(b, Qt::LeftButton);
-                }
+            note(QStringLiteral("click ") + digit);
+            model_key_label(digit);
+            QTest::mouseClick(keypad->key(digit), Qt::LeftButton);
         }
-        const std::string before = window_.expression;
+        const std::string before = engine_.expression;
         note(QStringLiteral("checked = on \"%1\"").arg(QString::fromLatin1(before).left(80)));
         model_key_label(QStringLiteral("="));
         QTest::mouseClick(equals, Qt::LeftButton);
         const std::optional<std::string> core = core_equals(before);
         const QString expected = core ? QString::fromLatin1(*core) : ERREUR;
-        if (window_.display_var.get() != expected)
+        if (engine_.display_var.get() != expected)
             return fail("\"=\" does not show what the core gives for \"" + before + "\"");
         return check_engine() && check_other_texts();
     }
 
     Orvanti& window_;
+    CalculatorEngine& engine_;
     const std::uint32_t seed_;
     std::mt19937 random_;
     std::vector<Widgets> panels_;
