@@ -5,7 +5,9 @@
 #      validators;
 #   3. the installed program finds its data directory (its window gets the icon);
 #   4. CPack builds a .deb whose Depends were read off the binary, and lintian
-#      finds no error and no warning in it.
+#      finds no error and no warning in it;
+#   5. the .deb is reproducible: a second cpack, a second later, in another directory
+#      and under another umask, gives the same bytes.
 # Usage: scripts/check-install.sh [build-dir]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +28,32 @@ cleanup() {
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Names the first part in which two .deb files differ: an ar member and, in a tar member,
+# the first entry whose header (mode, owner, size, time, name) or content differs.
+first_difference() {
+  local dir=$work/difference member entry path
+  mkdir -p "$dir/a" "$dir/b"
+  (cd "$dir/a" && ar x "$1") && (cd "$dir/b" && ar x "$2") || { echo "its ar archive"; return; }
+  [ "$(ar t "$1")" = "$(ar t "$2")" ] || { echo "the list of ar members"; return; }
+  for member in $(ar t "$1"); do
+    cmp -s "$dir/a/$member" "$dir/b/$member" && continue
+    [[ "$member" == *.tar* ]] || { echo "$member"; return; }
+    entry=$(diff <(tar -tv --full-time -f "$dir/a/$member") <(tar -tv --full-time -f "$dir/b/$member") \
+              | awk '/^[<>]/ {print $NF " (its tar header)"; exit}')
+    if [ -z "$entry" ]; then
+      mkdir "$dir/a.tar" "$dir/b.tar"
+      tar -xf "$dir/a/$member" -C "$dir/a.tar" && tar -xf "$dir/b/$member" -C "$dir/b.tar"
+      while read -r path; do
+        [ -f "$dir/a.tar/$path" ] && ! cmp -s "$dir/a.tar/$path" "$dir/b.tar/$path" \
+          && { entry="$path (its content)"; break; }
+      done < <(tar -tf "$dir/a/$member")
+    fi
+    echo "$member, ${entry:-with the same entries: its compression}"
+    return
+  done
+  echo "the headers of the ar members (time, owner or mode)"
+}
 
 # --- 1. The installed tree ------------------------------------------------------------
 prefix="$work/prefix"
@@ -109,8 +137,9 @@ case "$icon" in
 esac
 
 # --- 4. The Debian package -------------------------------------------------------------
-report=$(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" 2>&1) \
-  || fail "cpack could not build the package: $report"
+# Without SOURCE_DATE_EPOCH, so that the times come from where the build takes them itself.
+report=$(cd "$work" && env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -G DEB \
+           -B "$work/package" 2>&1) || fail "cpack could not build the package: $report"
 deb=$(find "$work/package" -maxdepth 1 -name 'orvanti_*.deb' | head -1)
 if [ -n "$deb" ]; then
   depends=$(dpkg-deb --field "$deb" Depends)
@@ -129,6 +158,19 @@ if [ -n "$deb" ]; then
   if [ "$status" -ne 0 ] || grep -q '^[EW]: ' <<<"$report"; then
     fail "lintian rejects the package:"
     echo "$report" >&2
+  fi
+
+  # --- 5. The same package again ---------------------------------------------------------
+  # A second later, so that any time taken from the clock would differ, in a directory of
+  # another length and under another umask: the bytes must be the same.
+  sleep 1
+  report=$(cd "$work" && umask 0002 && env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" \
+             -G DEB -B "$work/package-again" 2>&1) || fail "the second cpack failed: $report"
+  again="$work/package-again/$(basename "$deb")"
+  if [ ! -f "$again" ]; then
+    fail "the second cpack made no $(basename "$deb")"
+  elif [ "$(sha256sum <"$deb")" != "$(sha256sum <"$again")" ]; then
+    fail "the package is not reproducible: two cpack runs differ first in $(first_difference "$deb" "$again")"
   fi
 else
   fail "cpack made no orvanti_*.deb"
