@@ -35,13 +35,14 @@ QAccessibleInterface* window_accessible(const QString& class_name, QObject* obje
 }  // namespace
 
 void install_look() {
-    static bool factory_installed = false;
-    if (!factory_installed) {
-        QAccessible::installFactory(window_accessible);
-        factory_installed = true;
+    // What assistive tools are told of our own widgets, beyond what Qt tells them.
+    static bool factories_installed = false;
+    if (!factories_installed) {
+        for (QAccessible::InterfaceFactory factory :
+             {window_accessible, sidebar_entry_accessible, announcer_accessible})
+            QAccessible::installFactory(factory);
+        factories_installed = true;
     }
-    install_sidebar_accessibility();
-    install_announcer_accessibility();
     install_translations();
     install_fonts();
     install_style();

@@ -4,10 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
-#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -17,7 +15,7 @@
 
 SidebarEntry::SidebarEntry(PanelKey key, const QString& label, const QString& spoken,
                            QWidget* parent)
-    : QPushButton(label, parent), key_(key) {
+    : HoverButton(label, parent), key_(key) {
     setAccessibleName(spoken);
     show_look();
     connect(this, &QPushButton::clicked, this, [this] { emit chosen(key_); });
@@ -37,7 +35,7 @@ void SidebarEntry::set_current(bool current) {
 void SidebarEntry::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool down = key == Qt::Key_Down || key == Qt::Key_Right;
-    if (!down && key != Qt::Key_Up && key != Qt::Key_Left) return QPushButton::keyPressEvent(event);
+    if (!down && key != Qt::Key_Up && key != Qt::Key_Left) return HoverButton::keyPressEvent(event);
     // The entries are the siblings of this one, in the order they were made.
     QList<SidebarEntry*> entries = parentWidget()->findChildren<SidebarEntry*>(
         QString(), Qt::FindDirectChildrenOnly);
@@ -47,22 +45,7 @@ void SidebarEntry::keyPressEvent(QKeyEvent* event) {
     emit entries[next]->chosen(entries[next]->panel_key());
 }
 
-void SidebarEntry::enterEvent(QEnterEvent* event) {
-    QPushButton::enterEvent(event);
-    set_hovered(true);
-}
-
-void SidebarEntry::leaveEvent(QEvent* event) {
-    QPushButton::leaveEvent(event);
-    set_hovered(false);
-}
-
-void SidebarEntry::mouseMoveEvent(QMouseEvent* event) {
-    QPushButton::mouseMoveEvent(event);
-    set_hovered(rect().contains(event->position().toPoint()));
-}
-
-void SidebarEntry::set_hovered(bool over) {
+void SidebarEntry::pointer_over(bool over) {
     if (look_ != Look::current) set_look(over ? Look::hover : Look::rest);
 }
 
@@ -138,16 +121,9 @@ private:
     SidebarEntry* entry() const { return static_cast<SidebarEntry*>(widget()); }
 };
 
-QAccessibleInterface* sidebar_accessible(const QString& class_name, QObject* object) {
-    if (class_name != QLatin1String("SidebarEntry")) return nullptr;
-    return new SidebarEntryAccessible(static_cast<SidebarEntry*>(object));
-}
-
 }  // namespace
 
-void install_sidebar_accessibility() {
-    static bool installed = false;
-    if (installed) return;
-    QAccessible::installFactory(sidebar_accessible);
-    installed = true;
+QAccessibleInterface* sidebar_entry_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("SidebarEntry")) return nullptr;
+    return new SidebarEntryAccessible(static_cast<SidebarEntry*>(object));
 }

@@ -1,19 +1,19 @@
 // A sidebar entry.
 #pragma once
 
-#include <QPushButton>
 #include <QString>
 
+#include <QAccessibleInterface>
+
 #include "app/panel_key.h"
+#include "ui/hover_button.h"
 
 // A sidebar entry: a push button with its text on the left, inside a 1 px border and a margin of
 // 4 px across and 1 px down. Its look (rest, hover, current) is its face, text
 // colour and relief; held down, it shows the pressed colours. It keeps its own
 // hover and whether its panel is the one shown: the current entry keeps its look
-// under the pointer, the others light up when the pointer enters them. Qt holds
-// Leave back while a button is held, so a drag off an entry is caught on the
-// mouse moves of the press.
-class SidebarEntry : public QPushButton {
+// under the pointer, the others light up when the pointer enters them.
+class SidebarEntry : public HoverButton {
     Q_OBJECT
 
 public:
@@ -46,13 +46,10 @@ protected:
     // Up and Down (and Left and Right) choose the entry above or below, as in a
     // group of radio buttons.
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // A look for an entry that is not current.
+    void pointer_over(bool over) override;
 
 private:
-    // The pointer is over the entry, or not: a look for an entry that is not current.
-    void set_hovered(bool over);
     void set_look(Look look);
     void show_look();
 
@@ -61,8 +58,8 @@ private:
     Look look_ = Look::rest;
 };
 
-// What assistive tools are told of the sidebar: a group of radio buttons, one
-// per entry, the entry of the panel on show checked (a screen reader says the
-// checked state of a radio button, not the selected state of a tab). Called
-// once by install_look().
-void install_sidebar_accessibility();
+// What assistive tools are told of a sidebar entry: a radio button of the group
+// of entries, checked while its panel is on show (a screen reader says the
+// checked state of a radio button, not the selected state of a tab). The factory
+// install_look() installs.
+QAccessibleInterface* sidebar_entry_accessible(const QString& class_name, QObject* object);

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -27,25 +26,8 @@ void KeyButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-void KeyButton::set_hovered(bool hovered) {
-    if (hovered == hovered_) return;
-    hovered_ = hovered;
+void KeyButton::pointer_over(bool over) {
+    if (over == hovered_) return;
+    hovered_ = over;
     update();
-}
-
-void KeyButton::enterEvent(QEnterEvent* event) {
-    set_hovered(true);
-    QPushButton::enterEvent(event);
-}
-
-void KeyButton::leaveEvent(QEvent* event) {
-    set_hovered(false);
-    QPushButton::leaveEvent(event);
-}
-
-// Mouse moves reach a key only while a button is held on it: the pointer's
-// position then decides the hover face, as it would without the press.
-void KeyButton::mouseMoveEvent(QMouseEvent* event) {
-    set_hovered(rect().contains(event->position().toPoint()));
-    QPushButton::mouseMoveEvent(event);
 }

@@ -1,30 +1,24 @@
 // A keypad key: a push button whose natural size is 5 characters by 2 lines of
 // its font. Its face is the palette's Button colour (set_key_face) and lights up
-// to BTN_HOVER under the pointer and while held. Qt holds Leave back while the
-// button is held, so a key dragged off checks the pointer on its mouse moves.
+// to BTN_HOVER under the pointer and while held.
 #pragma once
 
-#include <QPushButton>
+#include "ui/hover_button.h"
 
-class KeyButton : public QPushButton {
+class KeyButton : public HoverButton {
     Q_OBJECT
 
 public:
-    using QPushButton::QPushButton;
+    using HoverButton::HoverButton;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void pointer_over(bool over) override;
 
 private:
-    // Whether the pointer is over the key: Qt's enter and leave, and while the
-    // key is held, the mouse moves.
-    void set_hovered(bool hovered);
 
     bool hovered_ = false;
 };

@@ -16,12 +16,12 @@ public:
     }
 };
 
+}  // namespace
+
 QAccessibleInterface* announcer_accessible(const QString& class_name, QObject* object) {
     if (class_name != QLatin1String("Announcer")) return nullptr;
     return new AnnouncerAccessible(static_cast<Announcer*>(object));
 }
-
-}  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
@@ -36,11 +36,4 @@ void Announcer::announce(const QString& text) {
     // Hidden and shown again: the showing is what a screen reader speaks.
     hide();
     show();
-}
-
-void install_announcer_accessibility() {
-    static bool installed = false;
-    if (installed) return;
-    QAccessible::installFactory(announcer_accessible);
-    installed = true;
 }

@@ -2,6 +2,7 @@
 // that appears away from the focused control would otherwise go unheard.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QString>
 #include <QWidget>
 
@@ -23,5 +24,6 @@ private:
     QString text_;
 };
 
-// Gives every Announcer the notification role: called once by install_look().
-void install_announcer_accessibility();
+// The accessible interface of an Announcer, a notification named by its text:
+// the factory install_look() installs.
+QAccessibleInterface* announcer_accessible(const QString& class_name, QObject* object);
