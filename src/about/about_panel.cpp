@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
+#include "ui/fields.h"
 
 namespace {
 
@@ -39,15 +40,11 @@ AboutPanel* AboutPanel::_build_settings_frame(const QString& photo_file, QWidget
 
 AboutPanel::AboutPanel(QPixmap photo, QWidget* parent)
     : Panel(parent), about_photo(std::move(photo)) {
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto* rows = tight_layout<QVBoxLayout>(this);
 
     auto* top = new QFrame(this);
     top->setObjectName(QStringLiteral("about_top"));
-    auto* across = new QHBoxLayout(top);
-    across->setContentsMargins(0, 0, 0, 0);
-    across->setSpacing(0);
+    auto* across = tight_layout<QHBoxLayout>(top);
     rows->addWidget(top);
 
     if (!about_photo.isNull()) {
@@ -67,9 +64,7 @@ AboutPanel::AboutPanel(QPixmap photo, QWidget* parent)
 
     auto* column = new QFrame(top);
     column->setObjectName(QStringLiteral("about_text"));
-    auto* lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(0);
+    auto* lines = tight_layout<QVBoxLayout>(column);
     name_label = make_text(column, "about_name", QString::fromUtf8(APP_NAME), 16, true, FG);
     lines->addWidget(name_label);
     lines->addSpacing(4);

@@ -24,6 +24,7 @@
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
+#include "ui/fields.h"
 
 // One row per panel, in panel order: it drives the sidebar, the building and the registry.
 struct Orvanti::PanelDef {
@@ -150,9 +151,7 @@ void Orvanti::_build_layout() {
     content->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // 2 px, sunken
     panes->addWidget(content, 1);
 
-    auto* rows = new QVBoxLayout(sidebar);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto* rows = tight_layout<QVBoxLayout>(sidebar);
     using enum PanelDef::Section;
     std::optional<PanelDef::Section> section;
     for (const PanelDef& def : panel_table()) {

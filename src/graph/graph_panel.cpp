@@ -34,18 +34,12 @@ GraphPanel* GraphPanel::_build_graphing_frame(QWidget* parent) {
 }
 
 GraphPanel::GraphPanel(QWidget* parent) : Panel(parent) {
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto* rows = tight_layout<QVBoxLayout>(this);
 
     auto* input_row = new QFrame(this);
-    auto* row = new QHBoxLayout(input_row);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = tight_layout<QHBoxLayout>(input_row);
 
-    auto* label = new QLabel(QStringLiteral("f(x) ="), input_row);
-    label->setFont(main_font(11));
-    row->addWidget(label);
+    row->addWidget(make_caption(input_row, QStringLiteral("f(x) =")));
     row->addSpacing(6);
 
     graph_entry = make_entry_field(input_row, "graph_entry", QStringLiteral("Fonction f(x)"),

@@ -19,8 +19,7 @@
 namespace {
 
 QLabel* add_caption(QWidget* panel, QBoxLayout* column, const QString& text) {
-    auto* caption = new QLabel(text, panel);
-    caption->setFont(main_font(11));
+    QLabel* caption = make_caption(panel, text);
     column->addWidget(caption);
     column->addSpacing(4);
     return caption;
@@ -42,9 +41,7 @@ DatePanel* DatePanel::_build_date_frame(QWidget* parent) {
 }
 
 DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = tight_layout<QVBoxLayout>(this);
 
     // Read once for both entries, so that they agree even across midnight.
     const QString today = date_to_text(QDate::currentDate());

@@ -123,13 +123,9 @@ ProgrammerPanel* ProgrammerPanel::_build_programmer_frame(QWidget* parent) {
 }
 
 ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = tight_layout<QVBoxLayout>(this);
 
-    auto* caption = new QLabel(QStringLiteral("Valeur decimale :"), this);
-    caption->setFont(main_font(11));
-    column->addWidget(caption);
+    column->addWidget(make_caption(this, QStringLiteral("Valeur decimale :")));
     column->addSpacing(4);
 
     prog_entry = make_entry_field(this, "prog_entry", QStringLiteral("Valeur décimale"),

@@ -4,9 +4,16 @@
 #include <QLineEdit>
 
 #include "ui/bound_text.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "ui/value_label.h"
+
+QLabel* make_caption(QWidget* parent, const QString& text) {
+    auto* caption = new QLabel(text, parent);
+    caption->setFont(main_font(11));
+    return caption;
+}
 
 QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QString& name,
                             const QFont& font, BoundText& text, int max_length) {

@@ -3,11 +3,24 @@
 
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 class BoundText;
 class QLabel;
 class QLineEdit;
-class QWidget;
+
+// A `Box` layout (QVBoxLayout, QHBoxLayout) on `widget` with neither margins nor
+// spacing: each widget in it brings its own space.
+template <typename Box>
+Box* tight_layout(QWidget* widget) {
+    auto* box = new Box(widget);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    return box;
+}
+
+// A caption over an entry field, in the panels' caption font.
+QLabel* make_caption(QWidget* parent, const QString& text);
 
 // An entry field in `font`, bound to `text` with the length bound `max_length`
 // (entry_bounds.h); `name` is what assistive tools announce it by.
