@@ -191,18 +191,12 @@ bool modulo_doubles(double a, double b, double& result) {
 
 Result add(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() + b.integer()};
-    return with_doubles(a, b, [](double x, double y, double& r) {
-        r = x + y;
-        return true;
-    });
+    return with_doubles(a, b, add_doubles);
 }
 
 Result subtract(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() - b.integer()};
-    return with_doubles(a, b, [](double x, double y, double& r) {
-        r = x - y;
-        return true;
-    });
+    return with_doubles(a, b, subtract_doubles);
 }
 
 Result multiply(const Number& a, const Number& b) {
@@ -212,10 +206,7 @@ Result multiply(const Number& a, const Number& b) {
         }
         return mpz_class{a.integer() * b.integer()};
     }
-    return with_doubles(a, b, [](double x, double y, double& r) {
-        r = x * y;
-        return true;
-    });
+    return with_doubles(a, b, multiply_doubles);
 }
 
 Result true_divide(const Number& a, const Number& b) {
