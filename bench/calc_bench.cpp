@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/functions.h"
-#include "calc/text.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/number.h"
-#include "calc/text.h"
 #include "value_oracle.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/formatting.h"
 #include "calc/number.h"
 #include "calc/numerals.h"
-#include "calc/text.h"
 #include "text/unicode_text.h"
 
 namespace convert {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <span>
 
+#include "calc/formatting.h"
 #include "calc/functions.h"
-#include "calc/text.h"
 
 namespace calc {
 
