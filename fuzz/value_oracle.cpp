@@ -173,9 +173,10 @@ private:
 
 struct Node {
     enum class Type { number, name, call, operations, chain } type;
-    std::size_t token = 0;             // number, name, call
+    std::size_t token = 0;              // number, name, call
     std::vector<std::size_t> operands;  // call: arguments; operations, chain: in text order
-    std::vector<std::string_view> operators;  // operations: the one before each operand after the first
+    std::vector<std::string_view>
+        operators;                   // operations: the one before each operand after the first
     std::vector<std::string> signs;  // chain: the signs written before each operand, e.g. "-+-"
 };
 
@@ -318,8 +319,8 @@ double nearest_double(const mpz_class& a, const mpz_class& b) {
     long e = static_cast<long>(bits_of(n)) - static_cast<long>(bits_of(d));
     if (e >= 1025) throw Failure{};
     if (e <= -1076) return sign(0.0);
-    const bool at_least = e >= 0 ? n >= (d << static_cast<mp_bitcnt_t>(e))
-                                 : (n << static_cast<mp_bitcnt_t>(-e)) >= d;
+    const bool at_least =
+        e >= 0 ? n >= (d << static_cast<mp_bitcnt_t>(e)) : (n << static_cast<mp_bitcnt_t>(-e)) >= d;
     if (at_least) ++e;
     // A double from 2**(e-1) to 2**e has 53 bits, fewer below 2**-1022, where
     // its last one weighs 2**-1074.
@@ -486,9 +487,9 @@ public:
             const std::string_view name = tokens_[node.token].text;
             if (node.type == Node::Type::name && !value_of(name)) return false;
             if (node.type != Node::Type::call) continue;
-            const bool takes = !bound_as_value(name) && names_.functions && is_function(name) &&
-                               (node.operands.size() == 1 ||
-                                (node.operands.size() == 2 && name == "ln"));
+            const bool takes =
+                !bound_as_value(name) && names_.functions && is_function(name) &&
+                (node.operands.size() == 1 || (node.operands.size() == 2 && name == "ln"));
             if (!takes) return false;
         }
         return true;

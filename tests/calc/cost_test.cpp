@@ -88,8 +88,7 @@ TEST(CostModel, PowerChargesStayWithinTheOraclesBounds) {
     }
     // A power too large to compute is charged as one that fails at once.
     EXPECT_LE(calc::cost::power(Number(3), Number(700000)), oracle::bounds::power(0));
-    EXPECT_LE(calc::cost::power(Number(3), Number(calc_test::pow10(30))),
-              oracle::bounds::power(0));
+    EXPECT_LE(calc::cost::power(Number(3), Number(calc_test::pow10(30))), oracle::bounds::power(0));
 }
 
 }  // namespace

@@ -24,18 +24,18 @@ using calc::safe_eval;
 using calc_test::check;
 using calc_test::FAILS;
 using calc_test::INF;
+using calc_test::Names;
 using calc_test::NaN;
 using calc_test::Outcome;
-using calc_test::Names;
 using calc_test::plotter_bindings;
 using calc_test::plotter_names;
 using calc_test::pow10;
 using calc_test::pow2;
-using calc_test::values;
 using calc_test::same_outcome;
 using calc_test::shown;
 using calc_test::ten_to_the;
 using calc_test::TextRow;
+using calc_test::values;
 
 const std::optional<std::string> ERROR;
 
