@@ -21,6 +21,9 @@
 #include "app/panels.h"
 
 struct KeyDef;
+namespace typed_text {
+struct UnitFactor;
+}
 namespace keypad {
 enum class Function;
 }
@@ -124,7 +127,7 @@ public:
     // Each unit panel keeps its texts and its do_convert to itself, not in the window.
 private:
     // A unit panel over `units_dict` (src/text/units.h), at least two rows long.
-    QFrame* _build_unit_frame(std::span<const struct UnitFactor> units_dict);
+    QFrame* _build_unit_frame(std::span<const typed_text::UnitFactor> units_dict);
 
 public:
     // ---- About panel (src/about/) ----------------------------------------------

@@ -15,9 +15,10 @@
 
 QFrame* Orvanti::_build_currency_frame() {
     QFrame* panel = _make_panel();
-    const ConverterForm form = build_converter_form(
-        panel, QStringLiteral("Montant :"), QStringLiteral("Montant"),
-        {currency_amount, currency_from, currency_to, currency_result}, RATES_EUR_BASE, 10);
+    const ConverterForm form =
+        build_converter_form(panel, QStringLiteral("Montant :"), QStringLiteral("Montant"),
+                             {currency_amount, currency_from, currency_to, currency_result},
+                             typed_text::RATES_EUR_BASE, 10);
     connect(form.convert, &QPushButton::clicked, this, &Orvanti::convert_currency);
 
     auto* note = new QLabel(
@@ -30,6 +31,6 @@ QFrame* Orvanti::_build_currency_frame() {
 }
 
 void Orvanti::convert_currency() {
-    currency_result.set(convert::convert_currency_text(currency_amount.get(), currency_from.get(),
-                                                       currency_to.get()));
+    currency_result.set(typed_text::convert_currency_text(currency_amount.get(),
+                                                          currency_from.get(), currency_to.get()));
 }

@@ -5,5 +5,5 @@
 #include "text/units.h"
 
 QFrame* Orvanti::_build_length_frame() {
-    return _build_unit_frame(LENGTH_TO_M);
+    return _build_unit_frame(typed_text::LENGTH_TO_M);
 }

@@ -15,15 +15,15 @@ namespace {
 // conversion in one never touches another panel's texts.
 class UnitConverter : public QObject {
 public:
-    UnitConverter(std::span<const UnitFactor> units, QObject* parent)
+    UnitConverter(std::span<const typed_text::UnitFactor> units, QObject* parent)
         : QObject(parent),
           from_var(QString::fromLatin1(units[0].name)),
           to_var(QString::fromLatin1(units[1].name)),
           units_dict(units) {}
 
     void do_convert() {
-        result_var.set(
-            convert::convert_unit_text(units_dict, amount_var.get(), from_var.get(), to_var.get()));
+        result_var.set(typed_text::convert_unit_text(units_dict, amount_var.get(), from_var.get(),
+                                                     to_var.get()));
     }
 
     BoundText amount_var{QStringLiteral("1")};
@@ -32,12 +32,12 @@ public:
     BoundText result_var;
 
 private:
-    std::span<const UnitFactor> units_dict;
+    std::span<const typed_text::UnitFactor> units_dict;
 };
 
 }  // namespace
 
-QFrame* Orvanti::_build_unit_frame(std::span<const UnitFactor> units_dict) {
+QFrame* Orvanti::_build_unit_frame(std::span<const typed_text::UnitFactor> units_dict) {
     Q_ASSERT(units_dict.size() >= 2);  // the first two rows are the default units
     QFrame* panel = _make_panel();
     auto* converter = new UnitConverter(units_dict, panel);

@@ -5,5 +5,5 @@
 #include "text/units.h"
 
 QFrame* Orvanti::_build_volume_frame() {
-    return _build_unit_frame(VOLUME_TO_L);
+    return _build_unit_frame(typed_text::VOLUME_TO_L);
 }

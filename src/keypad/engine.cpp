@@ -7,8 +7,8 @@
 #include "app/orvanti.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/number.h"
-#include "calc/text.h"
 #include "keypad/engine_math.h"
 
 namespace {

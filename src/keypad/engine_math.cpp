@@ -4,8 +4,8 @@
 
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/functions.h"
-#include "calc/text.h"
 
 namespace keypad {
 

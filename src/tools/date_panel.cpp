@@ -46,7 +46,7 @@ QFrame* Orvanti::_build_date_frame() {
     column->setSpacing(0);
 
     // Read once for both entries, so that they agree even across midnight.
-    const QString today = date_to_text(QDate::currentDate());
+    const QString today = typed_text::date_to_text(QDate::currentDate());
     date_start.set(today);
     date_end.set(today);
 
@@ -78,5 +78,5 @@ QFrame* Orvanti::_build_date_frame() {
 }
 
 void Orvanti::compute_date_diff() {
-    date_result.set(date_difference_text(date_start.get(), date_end.get()));
+    date_result.set(typed_text::date_difference_text(date_start.get(), date_end.get()));
 }

@@ -21,9 +21,9 @@ using widget_test::darkest_pixel;
 using widget_test::find_button;
 using widget_test::pixel;
 
-QStringList names_of(std::span<const UnitFactor> table) {
+QStringList names_of(std::span<const typed_text::UnitFactor> table) {
     QStringList names;
-    for (const UnitFactor& row : table) names << QString::fromLatin1(row.name);
+    for (const typed_text::UnitFactor& row : table) names << QString::fromLatin1(row.name);
     return names;
 }
 
@@ -84,8 +84,8 @@ TEST_F(ConverterPanels, CurrencyStartsWithItsTextsAndConvertsOnPress) {
     EXPECT_EQ(amount_of(panel)->accessibleName(), "Montant");
     EXPECT_EQ(from->currentText(), "EUR");
     EXPECT_EQ(to->currentText(), "USD");
-    EXPECT_EQ(items_of(from), names_of(RATES_EUR_BASE));
-    EXPECT_EQ(items_of(to), names_of(RATES_EUR_BASE));
+    EXPECT_EQ(items_of(from), names_of(typed_text::RATES_EUR_BASE));
+    EXPECT_EQ(items_of(to), names_of(typed_text::RATES_EUR_BASE));
     EXPECT_FALSE(from->isEditable());
     EXPECT_EQ(result_of(panel)->text(), "");
     EXPECT_EQ(result_of(panel)->accessibleDescription(), "Resultat");
@@ -126,11 +126,11 @@ TEST_F(ConverterPanels, TypingAndPickingWaitForThePress) {
 TEST_F(ConverterPanels, UnitPanelsStartWithTheFirstTwoUnitsOfTheirTable) {
     const struct {
         const char* key;
-        std::span<const UnitFactor> table;
+        std::span<const typed_text::UnitFactor> table;
         const char* first_result;
     } panels[] = {
-        {"volume", VOLUME_TO_L, "1.0 Litre = 1000.0000 Millilitre"},
-        {"length", LENGTH_TO_M, "1.0 Metre = 0.0010 Kilometre"},
+        {"volume", typed_text::VOLUME_TO_L, "1.0 Litre = 1000.0000 Millilitre"},
+        {"length", typed_text::LENGTH_TO_M, "1.0 Metre = 0.0010 Kilometre"},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.key);

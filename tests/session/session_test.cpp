@@ -32,15 +32,15 @@
 #include "app/panels.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/number.h"
-#include "calc/text.h"
-#include "text/conversion.h"
-#include "text/units.h"
 #include "graph/graph_canvas.h"
 #include "graph/plot.h"
 #include "keypad/engine_math.h"
+#include "text/conversion.h"
 #include "text/date_text.h"
 #include "text/integer_text.h"
+#include "text/units.h"
 
 namespace {
 
@@ -478,21 +478,23 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
         if (panel.key == panel::DATE) {
             const QString expected =
-                date_difference_text(window_.date_start.get(), window_.date_end.get());
+                typed_text::date_difference_text(window_.date_start.get(), window_.date_end.get());
             if (window_.date_result.get() != expected)
                 return fail("the date result is not the difference of the dates on show");
         } else if (panel.key == panel::CURRENCY || panel.key == panel::VOLUME ||
                    panel.key == panel::LENGTH) {
             const auto units =
-                panel.key == panel::CURRENCY ? std::span<const UnitFactor>(RATES_EUR_BASE)
-                : panel.key == panel::VOLUME ? std::span<const UnitFactor>(VOLUME_TO_L)
-                                             : std::span<const UnitFactor>(LENGTH_TO_M);
+                panel.key == panel::CURRENCY
+                    ? std::span<const typed_text::UnitFactor>(typed_text::RATES_EUR_BASE)
+                : panel.key == panel::VOLUME
+                    ? std::span<const typed_text::UnitFactor>(typed_text::VOLUME_TO_L)
+                    : std::span<const typed_text::UnitFactor>(typed_text::LENGTH_TO_M);
             const QString amount = panel.frame->findChild<QLineEdit*>("convert_amount")->text();
             const QString from = panel.lists[0]->currentText();
             const QString to = panel.lists[1]->currentText();
             const QString expected = panel.key == panel::CURRENCY
-                                         ? convert::convert_currency_text(amount, from, to)
-                                         : convert::convert_unit_text(units, amount, from, to);
+                                         ? typed_text::convert_currency_text(amount, from, to)
+                                         : typed_text::convert_unit_text(units, amount, from, to);
             if (panel.frame->findChild<QLabel*>("convert_result")->text() != expected)
                 return fail("the converter's result is not the conversion of its texts on show");
         } else if (panel.key == panel::GRAPHING) {
@@ -566,10 +568,11 @@ private:
     }
 
     bool check_programmer() {
-        const std::optional<mpz_class> value = read_integer_text(window_.prog_decimal.get());
+        const std::optional<mpz_class> value =
+            typed_text::read_integer_text(window_.prog_decimal.get());
         static const int BASES[] = {2, 8, 16};
         for (std::size_t i = 0; i < window_.prog_rows.size(); ++i) {
-            const QString expected = value ? integer_form(*value, BASES[i]) : ERREUR;
+            const QString expected = value ? typed_text::integer_form(*value, BASES[i]) : ERREUR;
             if (window_.prog_rows[i].value->text() != expected)
                 return fail("a programmer row does not show the text's value");
         }

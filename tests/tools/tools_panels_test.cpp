@@ -247,7 +247,7 @@ TEST_F(ToolPanels, DatesStartTodayAndTheButtonCounts) {
     ASSERT_NE(button, nullptr);
     auto* result = panel->findChild<QLabel*>("date_result");
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(start->text(), date_to_text(QDate::currentDate()));
+    EXPECT_EQ(start->text(), typed_text::date_to_text(QDate::currentDate()));
     EXPECT_EQ(end->text(), start->text());
     EXPECT_EQ(result->text(), "");
     EXPECT_TRUE(result->accessibleName().isEmpty());
