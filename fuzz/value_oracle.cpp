@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -22,9 +23,9 @@ struct Failure {};  // an evaluation that fails
 struct GiveUp {};   // beyond the oracle's own bound on work: no verdict
 
 // The oracle stops past three times the evaluator's bound: far enough to see
-// the values and failures of the texts that the evaluator finishes, whose
-// counts are at most the oracle's and seldom less than half of it, near enough
-// to stay within a second.
+// the values and failures of the texts that the evaluator finishes (the cost
+// model charges each operation between about a third of the oracle's bound
+// and all of it), near enough to stay within a second.
 constexpr std::uint64_t MAX_WORK = 3 * calc::MAX_EVALUATION_WORK;
 
 constexpr double INF = std::numeric_limits<double>::infinity();
@@ -175,9 +176,10 @@ struct Node {
     enum class Type { number, name, call, operations, chain } type;
     std::size_t token = 0;              // number, name, call
     std::vector<std::size_t> operands;  // call: arguments; operations, chain: in text order
-    std::vector<std::string_view>
-        operators;                   // operations: the one before each operand after the first
-    std::vector<std::string> signs;  // chain: the signs written before each operand, e.g. "-+-"
+    // operations: the operator before each operand but the first
+    std::vector<std::string_view> operators;
+    // chain: the signs written before each operand, e.g. "-+-"
+    std::vector<std::string> signs;
 };
 
 class Parser {
