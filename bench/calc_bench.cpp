@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/functions.h"
-#include "calc/text.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");
 // loop, into a fresh vector as the plot's results are. x^2 is the platform's
 // pow, as in the calculator: the compiler would turn pow(x, 2) into x * x,
 // which differs from pow in the last bit for some x, so the exponent is hidden
-// from it. The second loop is that x * x, for comparison.
+// from it: that loop gives the calculator's values. The second loop is x * x,
+// the raw limit of the hardware.
 std::vector<double> plot_xs() {
     std::vector<double> xs;
     for (int i = 0; i <= 400; ++i) xs.push_back(-10.0 + 20.0 * i / 400);
@@ -222,12 +223,19 @@ void BM_CompileManyNames(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileManyNames)->Unit(benchmark::kMillisecond);
 
-// Each case with a reference, and the reference.
-constexpr std::pair<const char*, const char*> RATIOS[] = {
-    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_squared"},
-    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_times_x"},
-    {"BM_LargestPowerOfTenText", "BM_GmpPowerOfTenText"},
-    {"BM_LargestFactorialText", "BM_GmpFactorialText"},
+// Each case with a reference, and what the reference computes.
+struct Ratio {
+    const char* measured;
+    const char* reference;
+    const char* label;
+};
+constexpr Ratio RATIOS[] = {
+    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_squared",
+     "a loop calling pow(x, 2) at run time: the calculator's values"},
+    {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_times_x",
+     "a loop of x * x: the raw limit, not always the calculator's values"},
+    {"BM_LargestPowerOfTenText", "BM_GmpPowerOfTenText", "GMP alone"},
+    {"BM_LargestFactorialText", "BM_GmpFactorialText", "GMP alone"},
 };
 
 // The console report, keeping each benchmark's fastest CPU time (of its
@@ -250,11 +258,12 @@ public:
 
     void print_ratios() const {
         std::printf("\nratio of the fastest times to the reference:\n");
-        for (const auto& [name, reference] : RATIOS) {
-            const auto measured = fastest_.find(name);
-            const auto base = fastest_.find(reference);
+        for (const Ratio& ratio : RATIOS) {
+            const auto measured = fastest_.find(ratio.measured);
+            const auto base = fastest_.find(ratio.reference);
             if (measured == fastest_.end() || base == fastest_.end()) continue;
-            std::printf("%-30s %6.2fx %s\n", name, measured->second / base->second, reference);
+            std::printf("%-30s %6.2fx %s\n%30s         (%s)\n", ratio.measured,
+                        measured->second / base->second, ratio.reference, "", ratio.label);
         }
     }
 

@@ -23,10 +23,10 @@ const QString NINES(4300, '9');
 // Reading 4300 nines and writing them in bases 2, 8 and 16: the refresh without widgets.
 void BM_ReadAndWriteForms(benchmark::State& state) {
     for (auto _ : state) {
-        const std::optional<mpz_class> value = read_integer_text(NINES);
-        benchmark::DoNotOptimize(integer_form(*value, 2));
-        benchmark::DoNotOptimize(integer_form(*value, 8));
-        benchmark::DoNotOptimize(integer_form(*value, 16));
+        const std::optional<mpz_class> value = typed_text::read_integer_text(NINES);
+        benchmark::DoNotOptimize(typed_text::integer_form(*value, 2));
+        benchmark::DoNotOptimize(typed_text::integer_form(*value, 8));
+        benchmark::DoNotOptimize(typed_text::integer_form(*value, 16));
     }
 }
 BENCHMARK(BM_ReadAndWriteForms)->Unit(benchmark::kMicrosecond);
@@ -46,14 +46,14 @@ BENCHMARK(BM_GmpAlone)->Unit(benchmark::kMicrosecond);
 // A failing text costs less than a valid one: a megabyte of digits stops at digit 4301.
 void BM_ReadMegabyte(benchmark::State& state, char fill) {
     const QString text(1 << 20, QLatin1Char(fill));
-    for (auto _ : state) benchmark::DoNotOptimize(read_integer_text(text));
+    for (auto _ : state) benchmark::DoNotOptimize(typed_text::read_integer_text(text));
 }
 BENCHMARK_CAPTURE(BM_ReadMegabyte, Digits, '7')->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadMegabyte, Blanks, ' ')->Unit(benchmark::kMicrosecond);
 
 void BM_DateDifference(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(date_difference_text(u"28/02/2024", u"01/03/2024"));
+        benchmark::DoNotOptimize(typed_text::date_difference_text(u"28/02/2024", u"01/03/2024"));
 }
 BENCHMARK(BM_DateDifference);
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "calc/text.h"
-#include "text/conversion.h"
+#include "calc/formatting.h"
 #include "reader_reference.h"
+#include "text/conversion.h"
 
 namespace ref = fuzz_reference;
 
@@ -27,15 +27,16 @@ bool same(double a, double b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = ref::input_text(data, size);
-    const std::optional<double> read = convert::read_amount(text);
+    const std::optional<double> read = typed_text::read_amount(text);
     const std::optional<double> expected = ref::amount(ref::code_points(text));
     if (read.has_value() != expected.has_value())
         ref::fail(read ? "accepted against the rules" : "rejected against the rules", text);
     if (read && !same(*read, *expected)) ref::fail("another value", text);
 
-    const QString line = convert::convert_unit_text(LENGTH_TO_M, text, "Mile", "Pouce");
+    const QString line =
+        typed_text::convert_unit_text(typed_text::LENGTH_TO_M, text, "Mile", "Pouce");
     if (!read) {
-        if (line != QString::fromLatin1(convert::CONVERSION_ERROR))
+        if (line != QString::fromLatin1(typed_text::CONVERSION_ERROR))
             ref::fail("no error text for a bad amount", text);
         return 0;
     }

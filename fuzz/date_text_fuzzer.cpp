@@ -15,12 +15,12 @@ namespace ref = fuzz_reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = ref::input_text(data, size);
-    const std::optional<std::chrono::sys_days> read = read_date_text(text);
+    const std::optional<std::chrono::sys_days> read = typed_text::read_date_text(text);
     const std::optional<std::chrono::sys_days> expected = ref::date(ref::code_points(text));
     if (read.has_value() != expected.has_value())
         ref::fail(read ? "accepted against the rules" : "rejected against the rules", text);
 
-    const QString difference = date_difference_text(text, u"01/01/2000");
+    const QString difference = typed_text::date_difference_text(text, u"01/01/2000");
     if (!read) {
         if (difference != QStringLiteral("Format de date invalide (jj/mm/aaaa)"))
             ref::fail("no error text for a bad date", text);
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const year_month_day ymd{*read};
     const QDate qdate(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
                       static_cast<int>(unsigned(ymd.day())));
-    const std::optional<sys_days> again = read_date_text(date_to_text(qdate));
+    const std::optional<sys_days> again =
+        typed_text::read_date_text(typed_text::date_to_text(qdate));
     if (!again || *again != *read) ref::fail("the written date reads otherwise", text);
     return 0;
 }

@@ -14,7 +14,7 @@ namespace ref = fuzz_reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = ref::input_text(data, size);
-    const std::optional<mpz_class> read = read_integer_text(text);
+    const std::optional<mpz_class> read = typed_text::read_integer_text(text);
     const std::optional<mpz_class> expected = ref::integer(ref::code_points(text));
     if (read.has_value() != expected.has_value())
         ref::fail(read ? "accepted against the rules" : "rejected against the rules", text);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const int base : {2, 8, 16}) {
-        const std::string form = integer_form(*read, base).toStdString();
+        const std::string form = typed_text::integer_form(*read, base).toStdString();
         const bool negative = !form.empty() && form[0] == '-';
         const std::size_t digits_at = negative ? 3 : 2;
         mpz_class back;

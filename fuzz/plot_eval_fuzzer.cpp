@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         single.push_back(compiled ? compiled->evaluate(names) : calc::Result(calc::EvalError{}));
         if (!(calc::safe_eval(text, names) == single[i]))
             fail("safe_eval differs from evaluate", text, i);
-        verdicts.push_back(oracle::evaluate(text, names));
-        if (verdicts[i].decided && !(verdicts[i].result == single[i])) {
+        verdicts.push_back(oracle::evaluate(text, {{{"x", values[i]}}, true}));
+        if (oracle::decides(verdicts[i], single[i]) && !(verdicts[i].result == single[i])) {
             fail("evaluate differs from the oracle", text, i);
         }
     }
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // integer work, which includes the part without x.
     const std::uint64_t steps = calc::PLOT_STEP_WORK * 4 * (size + 1);
     for (std::size_t i = ran_out; i < values.size(); ++i) {
-        if (!single[i] || !verdicts[i].decided) continue;
+        if (!single[i] || !verdicts[i].finished) continue;
         if (ran_out == 0) {
             // Before any sample: the integers kept for the samples overflowed.
             // A sample that succeeds made every one of them, and each limb
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         std::uint64_t bound = 0;
         for (std::size_t j = 0; j < ran_out; ++j) {
-            if (!verdicts[j].decided) bound = calc::MAX_PLOT_WORK + 1;
+            if (!verdicts[j].finished) bound = calc::MAX_PLOT_WORK + 1;
             bound += steps + verdicts[j].work;
         }
         if (bound <= calc::MAX_PLOT_WORK) fail("the plot ran out of work too early", text, ran_out);

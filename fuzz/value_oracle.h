@@ -1,33 +1,70 @@
 // A second, deliberately plain evaluator of the expression language, to check
-// the real one against: its own reading of the text (tokens, then a recursive
-// descent into a tree) and a recursive evaluation of the tree, over the same
-// calc:: arithmetic and functions. It shares no parser, code or stack machine
-// with Expression, so a fault in those shows as a different value.
+// the real one against. It shares no code with the numeric core: its own
+// reading of the text (tokens, then a recursive descent into a tree), its own
+// evaluation of the tree, and arithmetic of its own, written from the rules of
+// the language rather than from the core: integers with GMP directly, doubles
+// with plain C++ and <cmath>, and every exact quotient or conversion of an
+// integer to a double through MPFR, rounded once. It includes calc/number.h for
+// the types it gives its results in and the limits of the language, and links
+// nothing of orvanti_calc (a test checks its library for that).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "calc/expression.h"
 #include "calc/number.h"
 
 namespace oracle {
 
+// What a text is evaluated with: pi and e, replaced by `values` of the same
+// name, and the plotter's six functions when asked for.
+struct Names {
+    std::vector<std::pair<std::string, calc::Number>> values;
+    // sin, cos, tan, sqrt, log and ln (one or two arguments), as the plotter
+    // binds them (calc/functions.h).
+    bool functions = false;
+};
+
 struct Verdict {
-    // Whether the oracle could decide. It gives up, and nothing is to be
-    // compared, only when the text chains powers beyond its own recursion
-    // limit, or when its count of integer work exceeds
-    // MAX_EVALUATION_WORK. It counts each operation as the evaluator charges
-    // it, and every negation (the evaluator folds a run of signs to one and a
-    // negated literal to a constant), so its count is never below the
-    // evaluator's: when it decides, the evaluator is within its bound too.
-    bool decided = true;
+    // False when the oracle stopped at its own bound on work (three times the
+    // evaluator's): nothing to compare.
+    bool finished = true;
+    // What the language gives for the text when work is not bounded.
     calc::Result result = calc::EvalError{};
-    // The oracle's count of integer work, up to where it stopped.
+    // At least the integer work that the evaluator charges for the text, up to
+    // where the oracle stopped: each operation counted by the bounds below, in
+    // the order the evaluator runs them, every negation of a run of signs
+    // included (the evaluator folds such runs).
     std::uint64_t work = 0;
 };
 
-// `text` evaluated with the standard bindings plus `names`, as safe_eval does.
-Verdict evaluate(std::string_view text, const calc::NameTable& names = {});
+// `text` evaluated with `names`, as Expression::compile and evaluate do.
+Verdict evaluate(std::string_view text, const Names& names = {});
+
+// Whether the verdict tells what the evaluator must give, `actual` being what
+// it gave: the oracle finished, and `actual` is no failure that the evaluator's
+// bound on work (MAX_EVALUATION_WORK) may explain where the oracle has a value.
+bool decides(const Verdict& verdict, const calc::Result& actual);
+
+// The most that the cost model (calc/cost.h) may charge each integer
+// operation, by the sizes of its integers in limbs (0 for zero): linear for
+// sums and negations, and Karatsuba's n**1.585, rounded up to n**1.6, for all
+// that multiplies or divides, whatever GMP's faster algorithms do. The oracle
+// counts its work with them; a calc test checks that no charge of the cost
+// model exceeds them.
+namespace bounds {
+std::uint64_t sum(std::size_t a, std::size_t b);  // a + b, a - b
+std::uint64_t product(std::size_t a, std::size_t b);
+std::uint64_t true_quotient(std::size_t a, std::size_t b);   // a / b
+std::uint64_t floor_division(std::size_t a, std::size_t b);  // a // b, a % b
+// A power with a non-negative exponent, by its result (0 when it fails).
+std::uint64_t power(std::size_t result);
+// Reading or writing one integer: a negation, a function's argument or result.
+std::uint64_t integer(std::size_t limbs);
+}  // namespace bounds
 
 }  // namespace oracle

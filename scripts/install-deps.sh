@@ -24,6 +24,7 @@ if [ "$with_tests" = 1 ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream file xvfb x11-utils lintian
     clang libclang-rt-14-dev
+    libmpfr-dev  # the fuzzers' value oracle rounds exact quotients once
     ccache       # rebuilds of unchanged sources come from its cache
     dbus-daemon  # dbus-run-session, for start-up as a desktop sees it (bench/startup.sh)
   )

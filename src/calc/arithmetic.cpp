@@ -53,22 +53,17 @@ DoubleDivision divide_doubles(double a, double b) {
     return {f, r};
 }
 
-// Integer ** non-negative integer, exact. The result's size is estimated from
-// log2|a| * b before GMP is asked for it.
+// Integer ** non-negative integer, exact, unless its estimated size is too large.
 Result power_integers(const mpz_class& a, const mpz_class& b) {
     if (sgn(b) == 0) return Number(1);
     if (sgn(a) == 0) return Number(0);
     if (a == 1) return Number(1);
     if (a == -1) return Number(mpz_odd_p(b.get_mpz_t()) ? -1 : 1);
-    if (bit_length(b) > 32) return EvalError{};
-    const unsigned long exponent = b.get_ui();
-    const ScaledDouble split = split_integer(abs(a));
-    const double log2_base = static_cast<double>(split.exponent) + std::log2(split.mantissa);
-    if (log2_base * static_cast<double>(exponent) > static_cast<double>(MAX_INTEGER_BITS)) {
+    if (bit_length(b) > 32 || power_bits(a, b) > static_cast<double>(MAX_INTEGER_BITS)) {
         return EvalError{};
     }
     mpz_class result;
-    mpz_pow_ui(result.get_mpz_t(), a.get_mpz_t(), exponent);
+    mpz_pow_ui(result.get_mpz_t(), a.get_mpz_t(), b.get_ui());
     return result;
 }
 
@@ -191,18 +186,12 @@ bool modulo_doubles(double a, double b, double& result) {
 
 Result add(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() + b.integer()};
-    return with_doubles(a, b, [](double x, double y, double& r) {
-        r = x + y;
-        return true;
-    });
+    return with_doubles(a, b, add_doubles);
 }
 
 Result subtract(const Number& a, const Number& b) {
     if (both_integers(a, b)) return mpz_class{a.integer() - b.integer()};
-    return with_doubles(a, b, [](double x, double y, double& r) {
-        r = x - y;
-        return true;
-    });
+    return with_doubles(a, b, subtract_doubles);
 }
 
 Result multiply(const Number& a, const Number& b) {
@@ -212,10 +201,7 @@ Result multiply(const Number& a, const Number& b) {
         }
         return mpz_class{a.integer() * b.integer()};
     }
-    return with_doubles(a, b, [](double x, double y, double& r) {
-        r = x * y;
-        return true;
-    });
+    return with_doubles(a, b, multiply_doubles);
 }
 
 Result true_divide(const Number& a, const Number& b) {

@@ -16,11 +16,23 @@ Result modulo(const Number& a, const Number& b);        // a % b, sign of b
 Result power(const Number& a, const Number& b);         // a ** b
 Number negate(const Number& a);                         // -a, never fails
 
-// The rules for two doubles, which the operations above apply once both
-// operands are doubles (after the divisor's zero test); false where they fail.
-// The evaluator calls them on doubles it keeps unboxed. The result goes out
-// through a reference: an optional double comes back through memory, and
-// reading it stalls the per-sample path.
+// The rules for two doubles, each written once: the operations above apply
+// them once both operands are doubles (after the divisor's zero test), and the
+// evaluator calls them on the doubles it keeps unboxed. False where the
+// operation fails. The result goes out through a reference: an optional double
+// comes back through memory, and reading it stalls the per-sample path.
+inline bool add_doubles(double a, double b, double& result) {
+    result = a + b;
+    return true;
+}
+inline bool subtract_doubles(double a, double b, double& result) {
+    result = a - b;
+    return true;
+}
+inline bool multiply_doubles(double a, double b, double& result) {
+    result = a * b;
+    return true;
+}
 bool true_divide_doubles(double a, double b, double& result);
 bool floor_divide_doubles(double a, double b, double& result);
 bool modulo_doubles(double a, double b, double& result);

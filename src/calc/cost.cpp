@@ -1,6 +1,3 @@
-// The cost model: fitted to the evaluator's own times for random operands of 1
-// to 8000 limbs (64 bits each). Up to 4300 digits (224 limbs) the fit is within
-// about a fifth of the measured time, and above that it errs on the high side.
 #include "calc/cost.h"
 
 #include <algorithm>
@@ -45,20 +42,17 @@ double division_cost(double n, double m) {
 }
 
 // base ** exponent for integers, exponent >= 0, by repeated squaring: about a
-// third of a product of the result's size.
+// third of a product of the result's size, whose estimate is the power's own.
 double power_cost(const mpz_class& base, const mpz_class& exponent) {
     if (sgn(exponent) == 0 || mpz_cmpabs_ui(base.get_mpz_t(), 1) <= 0) return OPERATION_COST;
-    long base_exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&base_exponent, base.get_mpz_t());
-    const double log2_base = static_cast<double>(base_exponent) + std::log2(std::fabs(mantissa));
-    const double e = exponent.get_d();
-    const double result_limbs = std::max(1.0, log2_base * e / GMP_NUMB_BITS);
+    const double bits = power_bits(base, exponent);
     // Beyond MAX_INTEGER_BITS the power fails before it runs.
-    if (!(result_limbs <= 2.0 * MAX_INTEGER_BITS / GMP_NUMB_BITS)) return OPERATION_COST;
+    if (!(bits <= static_cast<double>(MAX_INTEGER_BITS))) return OPERATION_COST;
+    const double result_limbs = std::max(1.0, bits / GMP_NUMB_BITS);
     // GMP takes the base's factors of two out first: only its odd part is
     // squared, and 2**1000000 is a shift.
     const double twos = static_cast<double>(mpz_scan1(base.get_mpz_t(), 0));
-    const double odd_limbs = std::max(1.0, (log2_base - twos) * e / GMP_NUMB_BITS);
+    const double odd_limbs = std::max(1.0, (bits - twos * exponent.get_d()) / GMP_NUMB_BITS);
     return 100 + 0.3 * product_cost(odd_limbs, odd_limbs) + 2 * result_limbs;
 }
 

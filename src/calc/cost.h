@@ -1,5 +1,19 @@
 // What integer operations cost, and the meter that bounds one evaluation's
 // integer work (MAX_EVALUATION_WORK). Private to the evaluator.
+//
+// The cost model. A unit is about a nanosecond of GMP time on a current
+// desktop core. Each integer operation is weighed before it runs by what it
+// takes for operands of its size: additions, subtractions and negations
+// linearly; products along GMP's schoolbook, Toom and FFT curve (n**2 up to 32
+// limbs, then n**1.55, then n**1.4); quotients and remainders as 1.8 products
+// of the quotient by the divisor; true quotients as three linear passes;
+// powers as 0.3 products of the result's size, that size being the power's own
+// estimate (power_bits in number.h). The curve was fitted to the evaluator's
+// own times for random operands of 1 to 8000 limbs (64 bits each): up to 4300
+// digits (224 limbs) it is within about a fifth of the measured time, and above
+// that it errs on the high side. So a text whose integers stay within 4300
+// digits evaluates exactly when its work fits MAX_EVALUATION_WORK: 10**4299
+// followed by 18,683 times "+1" costs under 3 million units.
 #pragma once
 
 #include <cstdint>

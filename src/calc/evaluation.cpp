@@ -160,34 +160,28 @@ Result Expression::operate(const Instruction& instruction, const Number* const* 
     }
 }
 
-namespace {
-
-// A binary operation on two doubles, exactly as on the Numbers that hold them;
-// false where it fails.
-inline bool apply_doubles(std::uint8_t op, double a, double b, double& value) {
-    // The order of Expression::Op, from add on; checked where it is called.
+// The rule of each binary operation for two doubles, the same that the
+// operation applies to Numbers that hold doubles.
+inline bool Expression::apply_doubles(Op op, double a, double b, double& value) {
     switch (op) {
-        case 0:
-            value = a + b;
-            return true;
-        case 1:
-            value = a - b;
-            return true;
-        case 2:
-            value = a * b;
-            return true;
-        case 3:
+        case Op::add:
+            return add_doubles(a, b, value);
+        case Op::subtract:
+            return subtract_doubles(a, b, value);
+        case Op::multiply:
+            return multiply_doubles(a, b, value);
+        case Op::true_divide:
             return true_divide_doubles(a, b, value);
-        case 4:
+        case Op::floor_divide:
             return floor_divide_doubles(a, b, value);
-        case 5:
+        case Op::modulo:
             return modulo_doubles(a, b, value);
-        default:
+        case Op::power:
             return power_doubles(a, b, value);
+        default:
+            return false;  // not a binary operation
     }
 }
-
-}  // namespace
 
 std::optional<std::vector<Expression::Bound>> Expression::bind(const NameTable& extra_vars,
                                                                std::string_view variable) const {
@@ -252,8 +246,6 @@ Result Expression::run(const Bound* bound, ValueStack& stack, WorkMeter& work) c
 
 const Expression::StackSlot* Expression::execute(const Bound* bound, ValueStack& stack,
                                                  WorkMeter& work) const {
-    static_assert(static_cast<int>(Op::subtract) - static_cast<int>(Op::add) == 1 &&
-                  static_cast<int>(Op::power) - static_cast<int>(Op::add) == 6);
     using Slot = ValueStack::Slot;
     Slot* const base = stack.slots();
     Slot* end = base;  // one past the top
@@ -317,11 +309,7 @@ const Expression::StackSlot* Expression::execute(const Bound* bound, ValueStack&
                 }
                 if (!doubles) break;
                 double value = 0.0;
-                if (!apply_doubles(static_cast<std::uint8_t>(static_cast<int>(instruction.op) -
-                                                             static_cast<int>(Op::add)),
-                                   a, b, value)) {
-                    return nullptr;
-                }
+                if (!apply_doubles(instruction.op, a, b, value)) return nullptr;
                 *result_at = {nullptr, value};
                 end = result_at + 1;
                 continue;

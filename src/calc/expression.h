@@ -141,6 +141,10 @@ private:
     // preparation alike.
     Result operate(const Instruction& instruction, const Number* const* operands,
                    const Bound* bound, cost::WorkMeter& work) const;
+    // What a binary operation gives for two doubles (false for a failure): the
+    // rule of arithmetic.h that `operate` applies too, for the evaluator's
+    // unboxed doubles.
+    static bool apply_doubles(Op op, double a, double b, double& value);
     // The bindings of names_ in the standard table and `extra_vars`, or empty
     // when they do not fit the program: a value where a value is used, a
     // function taking that many arguments where one is called. When not, every

@@ -78,4 +78,10 @@ ScaledDouble split_integer(const mpz_class& positive) {
     return {m, k};
 }
 
+double power_bits(const mpz_class& base, const mpz_class& exponent) {
+    const ScaledDouble split = split_integer(abs(base));
+    const double log2_base = static_cast<double>(split.exponent) + std::log2(split.mantissa);
+    return log2_base * exponent.get_d();
+}
+
 }  // namespace calc

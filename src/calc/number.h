@@ -16,37 +16,33 @@ namespace calc {
 static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "unsigned long must have 64 bits");
 static_assert(GMP_NUMB_BITS == 64, "GMP limbs must have 64 bits");
 
-// A product or power whose result would be larger than about this many bits
-// (some 315,000 decimal digits; a bit more may slip through the estimate) fails.
-// Sizes are checked before GMP runs, so 9**9**9 fails at once instead of
-// allocating. Far above the 4300 digits that a result may show. With the
-// evaluator's stack bounded by the nesting of parentheses, this also bounds
-// the memory of one evaluation.
+// The limits of the core, each with what it bounds.
+
+// Bounds the size of an integer result, and with it the memory of one
+// evaluation (its stack is bounded by the nesting of parentheses): a product
+// whose operands have more than MAX_INTEGER_BITS + 1 bits between them, or a
+// power whose estimated size (power_bits) exceeds it, fails before GMP runs, so
+// 9**9**9 fails at once instead of allocating. Some 315,000 decimal digits, far
+// above the 4300 that a result may show.
 inline constexpr std::size_t MAX_INTEGER_BITS = std::size_t{1} << 20;
 
-// Integer work allowed in one evaluation, in units of about a nanosecond of
-// GMP time on a current desktop core. Each integer operation is weighed before
-// it runs by what it takes for operands of its size: additions, subtractions
-// and negations linearly; products along GMP's schoolbook, Toom and FFT curve
-// (n**2 up to 32 limbs, then n**1.55, then n**1.4); quotients and remainders
-// as 1.8 products of the quotient by the divisor; powers as 0.3 products of
-// the result's size. So one evaluation of any text up to a megabyte ends within
-// about 250 ms, and a text whose integers stay within 4300 digits evaluates
-// exactly when its work fits that time: 10**4299 followed by 18,683 times "+1"
-// costs under 3 million units.
+// Bounds the integer work of one evaluation, in the units of the cost model
+// (cost.h, about a nanosecond each): an operation whose charge would exceed it
+// fails before it runs, so one evaluation of any text up to a megabyte ends
+// within about 250 ms.
 inline constexpr std::uint64_t MAX_EVALUATION_WORK = 250'000'000;
 
-// A plot (evaluate_for_each) computes what does not depend on the plotted
-// variable once, within MAX_EVALUATION_WORK, and may then spend this much on
-// the samples in all, each operation on the variable counted as PLOT_STEP_WORK
-// besides its integer work: some 30 million steps, under half a second. A text
+// Bounds the work of a whole plot (evaluate_samples) beyond its part that does
+// not depend on the plotted variable, which is computed once within
+// MAX_EVALUATION_WORK: the samples' integer work plus PLOT_STEP_WORK for each
+// step that a sample runs, some 30 million steps, under half a second. A text
 // whose steps alone exceed it fails every sample before any runs; past it, the
 // remaining samples fail. A backstop against texts so long that 401 passes over
 // them would freeze the window.
 inline constexpr std::uint64_t MAX_PLOT_WORK = 300'000'000;
 inline constexpr std::uint64_t PLOT_STEP_WORK = 10;
 
-// Decimal text of an integer, both ways, has at most this many digits.
+// Bounds the decimal text of an integer, both ways: reading and writing it.
 inline constexpr std::size_t MAX_DECIMAL_DIGITS = 4300;
 
 // A plain value: the kind is part of it, so the integer 2 and the double 2.0 differ.
@@ -128,5 +124,11 @@ std::uint64_t shift_right_rounded(const mpz_class& magnitude, std::size_t drop,
 
 // Number of bits of |integer| (0 for zero).
 std::size_t bit_length(const mpz_class& integer);
+
+// The size in bits of |base| ** exponent, estimated before GMP is asked for it:
+// log2|base| * exponent, with |base| rounded to 53 bits. For |base| >= 2 and
+// exponent >= 0. The one estimate of a power's size: the power fails when it
+// exceeds MAX_INTEGER_BITS, and the cost model weighs the power by it.
+double power_bits(const mpz_class& base, const mpz_class& exponent);
 
 }  // namespace calc

@@ -39,10 +39,10 @@ QLabel* row_label(QWidget* panel, const QString& text) {
 }
 
 QComboBox* unit_list(QWidget* panel, const QString& name, BoundText& text,
-                     std::span<const UnitFactor> units, int chars) {
+                     std::span<const typed_text::UnitFactor> units, int chars) {
     auto* list = new QComboBox(panel);  // not editable: picking only
     list->setAccessibleName(name);
-    for (const UnitFactor& unit : units) list->addItem(QString::fromLatin1(unit.name));
+    for (const typed_text::UnitFactor& unit : units) list->addItem(QString::fromLatin1(unit.name));
     QStyleOptionComboBox option;
     option.initFrom(list);
     list->setFixedWidth(width_for_chars(list, QStyle::CT_ComboBox, option, chars));
@@ -63,7 +63,7 @@ void place_in_cell(QGridLayout* grid, QWidget* widget, int row, int col, int col
 
 ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
                                    const QString& amount_name, const ConverterTexts& texts,
-                                   std::span<const UnitFactor> units, int list_chars) {
+                                   std::span<const typed_text::UnitFactor> units, int list_chars) {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);  // each cell brings its own space above and below

@@ -39,7 +39,7 @@ struct ConverterForm {
 // "Convertir" button and the result line.
 ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
                                    const QString& amount_name, const ConverterTexts& texts,
-                                   std::span<const UnitFactor> units, int list_chars);
+                                   std::span<const typed_text::UnitFactor> units, int list_chars);
 
 // Puts `widget` in `grid` with `above` and `below` pixels of free space in its cell;
 // `align` 0 stretches it across its cells.

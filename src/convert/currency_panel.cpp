@@ -16,7 +16,7 @@ CurrencyPanel* CurrencyPanel::_build_currency_frame(QWidget* parent) {
 CurrencyPanel::CurrencyPanel(QWidget* parent) : Panel(parent) {
     form = build_converter_form(this, QStringLiteral("Montant :"), QStringLiteral("Montant"),
                                 {currency_amount, currency_from, currency_to, currency_result},
-                                RATES_EUR_BASE, 10);
+                                typed_text::RATES_EUR_BASE, 10);
     connect(form.convert, &QPushButton::clicked, this, &CurrencyPanel::convert_currency);
 
     note = new QLabel(
@@ -28,7 +28,7 @@ CurrencyPanel::CurrencyPanel(QWidget* parent) : Panel(parent) {
 }
 
 void CurrencyPanel::convert_currency() {
-    currency_result.set(convert::convert_currency_text(currency_amount.get(), currency_from.get(),
+    currency_result.set(typed_text::convert_currency_text(currency_amount.get(), currency_from.get(),
                                                        currency_to.get()));
     emit announce(currency_result.get());
 }

@@ -3,5 +3,5 @@
 #include "text/units.h"
 
 UnitPanel* UnitPanel::_build_length_frame(QWidget* parent) {
-    return _build_unit_frame(LENGTH_TO_M, parent);
+    return _build_unit_frame(typed_text::LENGTH_TO_M, parent);
 }

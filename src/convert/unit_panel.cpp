@@ -4,11 +4,11 @@
 
 #include "text/conversion.h"
 
-UnitPanel* UnitPanel::_build_unit_frame(std::span<const UnitFactor> units_dict, QWidget* parent) {
+UnitPanel* UnitPanel::_build_unit_frame(std::span<const typed_text::UnitFactor> units_dict, QWidget* parent) {
     return new UnitPanel(units_dict, parent);
 }
 
-UnitPanel::UnitPanel(std::span<const UnitFactor> units, QWidget* parent)
+UnitPanel::UnitPanel(std::span<const typed_text::UnitFactor> units, QWidget* parent)
     : Panel(parent),
       from_var(QString::fromLatin1(units[0].name)),
       to_var(QString::fromLatin1(units[1].name)),
@@ -21,6 +21,6 @@ UnitPanel::UnitPanel(std::span<const UnitFactor> units, QWidget* parent)
 
 void UnitPanel::do_convert() {
     result_var.set(
-        convert::convert_unit_text(units_dict, amount_var.get(), from_var.get(), to_var.get()));
+        typed_text::convert_unit_text(units_dict, amount_var.get(), from_var.get(), to_var.get()));
     emit announce(result_var.get());
 }

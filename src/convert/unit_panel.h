@@ -16,9 +16,9 @@ class UnitPanel : public Panel {
 
 public:
     // Over `units_dict`, at least two rows long: the first two are the default units.
-    UnitPanel(std::span<const UnitFactor> units_dict, QWidget* parent = nullptr);
+    UnitPanel(std::span<const typed_text::UnitFactor> units_dict, QWidget* parent = nullptr);
 
-    static UnitPanel* _build_unit_frame(std::span<const UnitFactor> units_dict,
+    static UnitPanel* _build_unit_frame(std::span<const typed_text::UnitFactor> units_dict,
                                         QWidget* parent = nullptr);
     static UnitPanel* _build_volume_frame(QWidget* parent = nullptr);
     static UnitPanel* _build_length_frame(QWidget* parent = nullptr);
@@ -34,5 +34,5 @@ public:
     ConverterForm form;
 
 private:
-    std::span<const UnitFactor> units_dict;
+    std::span<const typed_text::UnitFactor> units_dict;
 };

@@ -3,5 +3,5 @@
 #include "text/units.h"
 
 UnitPanel* UnitPanel::_build_volume_frame(QWidget* parent) {
-    return _build_unit_frame(VOLUME_TO_L, parent);
+    return _build_unit_frame(typed_text::VOLUME_TO_L, parent);
 }

@@ -9,7 +9,7 @@
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/number.h"
-#include "calc/text.h"
+#include "calc/formatting.h"
 #include "keypad/engine_math.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/functions.h"
-#include "calc/text.h"
+#include "calc/formatting.h"
 
 namespace keypad {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/formatting.h"
 #include "calc/number.h"
 #include "calc/numerals.h"
-#include "calc/text.h"
 #include "text/unicode_text.h"
 
-namespace convert {
+namespace typed_text {
 
 namespace {
 
@@ -32,37 +32,24 @@ bool is_word(QStringView text, std::string_view word) {
 }  // namespace
 
 std::optional<double> read_amount(const QString& text) {
-    // The text is read in place, so a megabyte amount is never copied. White
-    // space lies in the first 64K, so the end can be trimmed a unit at a time.
-    const char16_t* first = QStringView(text).utf16();
-    const char16_t* last = first + text.size();
-    while (last != first && unicode_text::is_space(last[-1])) --last;
-    using unicode_text::CodePointIterator;
-    const CodePointIterator end(last, last);
-    CodePointIterator at(first, last);
-    while (at != end && unicode_text::is_space(*at)) ++at;
-    bool negative = false;
-    if (at != end && (*at == U'+' || *at == U'-')) {
-        negative = *at == U'-';
-        ++at;
-    }
+    const SignedText body = signed_text(text);
     // Rounding to nearest is symmetric, so the sign can come after the magnitude.
-    const QStringView body(at.unit(), last);
+    const QStringView word(body.begin.unit(), body.end.unit());
     std::optional<double> magnitude;
-    if (is_word(body, "inf") || is_word(body, "infinity")) {
+    if (is_word(word, "inf") || is_word(word, "infinity")) {
         magnitude = INF;
-    } else if (is_word(body, "nan")) {
+    } else if (is_word(word, "nan")) {
         magnitude = std::numeric_limits<double>::quiet_NaN();
     } else {
         // "," counts as ".".
         calc::numerals::Decimal number;
-        at = calc::numerals::read_decimal(
-            at, end, [](char32_t c) { return unicode_text::digit_value(c); },
+        const CodePointIterator at = calc::numerals::read_decimal(
+            body.begin, body.end, [](char32_t c) { return digit_value(c); },
             [](char32_t c) { return c == U'.' || c == U','; }, number);
-        if (at == end) magnitude = calc::numerals::nearest_double(std::move(number));
+        if (at == body.end) magnitude = calc::numerals::nearest_double(std::move(number));
     }
     if (!magnitude) return std::nullopt;
-    return negative ? -*magnitude : *magnitude;
+    return body.negative ? -*magnitude : *magnitude;
 }
 
 std::string fixed_four(double value) {
@@ -117,4 +104,4 @@ QString convert_unit_text(std::span<const UnitFactor> units, const QString& amou
     return result_line(*value, from, base / *to_factor, to);
 }
 
-}  // namespace convert
+}  // namespace typed_text

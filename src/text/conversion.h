@@ -9,7 +9,7 @@
 
 #include "text/units.h"
 
-namespace convert {
+namespace typed_text {
 
 // Shown by a converter for any failure.
 inline constexpr char CONVERSION_ERROR[] = "Erreur de conversion";
@@ -40,4 +40,4 @@ QString convert_currency_text(const QString& amount, const QString& from, const 
 QString convert_unit_text(std::span<const UnitFactor> units, const QString& amount,
                           const QString& from, const QString& to);
 
-}  // namespace convert
+}  // namespace typed_text

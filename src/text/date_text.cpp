@@ -2,6 +2,8 @@
 
 #include "text/unicode_text.h"
 
+namespace typed_text {
+
 namespace {
 
 // The longest date text: "15/12/2024" with its second day digit and its four year
@@ -31,14 +33,14 @@ public:
     // The value of the next character if it is a decimal digit of any script (consumed), else -1.
     int any_digit() {
         if (at_end()) return -1;
-        const int value = unicode_text::digit_value(*at_);
+        const int value = digit_value(*at_);
         if (value >= 0) ++at_;
         return value;
     }
 
 private:
-    unicode_text::CodePoints points_;
-    unicode_text::CodePointIterator at_;
+    CodePoints points_;
+    CodePointIterator at_;
 };
 
 int read_day(DateReader& in) {
@@ -98,3 +100,5 @@ QString date_difference_text(QStringView start, QStringView end) {
     const long long days = (*to - *from).count();
     return QStringLiteral("Difference : %1 jour(s)").arg(days);
 }
+
+}  // namespace typed_text

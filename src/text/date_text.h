@@ -8,6 +8,8 @@
 #include <chrono>
 #include <optional>
 
+namespace typed_text {
+
 // The day that `text` spells as day/month/year, or nothing. Day "1" to "31" with
 // an optional leading zero, or one blank and a single digit (" 5"); in days 10
 // to 29 the second digit may be a decimal digit of any script. Month "1" to "12"
@@ -23,3 +25,5 @@ QString date_to_text(QDate date);
 // `end` is earlier), or "Format de date invalide (jj/mm/aaaa)" when either
 // text is not a date.
 QString date_difference_text(QStringView start, QStringView end);
+
+}  // namespace typed_text

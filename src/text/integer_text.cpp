@@ -8,42 +8,27 @@
 #include "calc/numerals.h"
 #include "text/unicode_text.h"
 
-namespace {
-
-using unicode_text::CodePointIterator;
-
-CodePointIterator skip_spaces(CodePointIterator at, CodePointIterator end) {
-    while (at != end && unicode_text::is_space(*at)) ++at;
-    return at;
-}
-
-}  // namespace
+namespace typed_text {
 
 std::optional<mpz_class> read_integer_text(QStringView text) {
-    const unicode_text::CodePoints points(text);
-    const CodePointIterator end = points.end();
-    CodePointIterator at = skip_spaces(points.begin(), end);
-    bool negative = false;
-    if (at != end && (*at == U'+' || *at == U'-')) {
-        negative = *at == U'-';
-        ++at;
-    }
+    const SignedText body = signed_text(text);
 
     // The digits as ASCII, for GMP. A digit beyond the limit ends the run and
     // fails, so a megabyte of digits costs no more than 4301 of them.
     char digits[calc::MAX_DECIMAL_DIGITS];
     std::size_t count = 0;
     bool too_many = false;
-    const auto digit = [](char32_t c) { return unicode_text::digit_value(c); };
-    at = calc::numerals::digit_run(at, end, digit, [&](int value) {
-        too_many = count == calc::MAX_DECIMAL_DIGITS;
-        if (!too_many) digits[count++] = static_cast<char>('0' + value);
-        return !too_many;
-    });
-    if (count == 0 || too_many || skip_spaces(at, end) != end) return std::nullopt;
+    const auto digit = [](char32_t c) { return digit_value(c); };
+    const CodePointIterator at =
+        calc::numerals::digit_run(body.begin, body.end, digit, [&](int value) {
+            too_many = count == calc::MAX_DECIMAL_DIGITS;
+            if (!too_many) digits[count++] = static_cast<char>('0' + value);
+            return !too_many;
+        });
+    if (count == 0 || too_many || at != body.end) return std::nullopt;
 
     mpz_class integer = calc::numerals::decimal_integer(std::string_view(digits, count));
-    if (negative) integer = -integer;
+    if (body.negative) integer = -integer;
     return integer;
 }
 
@@ -64,3 +49,5 @@ QString integer_form(const mpz_class& value, int base) {
     text.resize(at + digits);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+}  // namespace typed_text

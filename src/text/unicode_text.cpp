@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-namespace unicode_text {
+namespace typed_text {
 
 bool is_space(char32_t c) {
     switch (c) {
@@ -31,4 +31,19 @@ int digit_value_beyond_ascii(char32_t c) {
     return QChar::digitValue(c);
 }
 
-}  // namespace unicode_text
+SignedText signed_text(QStringView text) {
+    // The text is read in place, so a megabyte entry is never copied. White
+    // space lies in the first 64K, so the end can be trimmed a unit at a time.
+    const char16_t* first = text.utf16();
+    const char16_t* last = first + text.size();
+    while (last != first && is_space(last[-1])) --last;
+    SignedText body{CodePointIterator(first, last), CodePointIterator(last, last)};
+    while (body.begin != body.end && is_space(*body.begin)) ++body.begin;
+    if (body.begin != body.end && (*body.begin == U'+' || *body.begin == U'-')) {
+        body.negative = *body.begin == U'-';
+        ++body.begin;
+    }
+    return body;
+}
+
+}  // namespace typed_text

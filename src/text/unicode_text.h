@@ -1,11 +1,13 @@
 // The character rules shared by the readers of typed integers, dates and
-// amounts, and the one reading of a UTF-16 text as code points.
+// amounts, the one reading of a UTF-16 text as code points, and the one reading
+// of the white space and sign around a number.
 #pragma once
 
 #include <QStringView>
 #include <cstddef>
 
-namespace unicode_text {
+// The readers of typed text and the texts built on them (src/text/).
+namespace typed_text {
 
 // White space for the readers: blank, \t \n \v \f \r, and U+0085, U+00A0, U+1680,
 // U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F, U+3000. Not the separators
@@ -77,4 +79,13 @@ private:
     CodePointIterator end_;
 };
 
-}  // namespace unicode_text
+// A typed number's text without the white space around it, after its
+// optional "+" or "-": the integer and amount readers read it so.
+struct SignedText {
+    CodePointIterator begin;  // after the leading white space and the sign
+    CodePointIterator end;    // at the trailing white space
+    bool negative = false;    // the sign was "-"
+};
+SignedText signed_text(QStringView text);
+
+}  // namespace typed_text

@@ -4,6 +4,8 @@
 // 1609.34 m here, not 1609.344).
 #pragma once
 
+namespace typed_text {
+
 struct UnitFactor {
     const char* name;
     double factor;
@@ -26,3 +28,5 @@ inline constexpr UnitFactor LENGTH_TO_M[] = {
     {"Metre", 1.0},    {"Kilometre", 1000.0}, {"Centimetre", 0.01}, {"Millimetre", 0.001},
     {"Mile", 1609.34}, {"Yard", 0.9144},      {"Pied", 0.3048},     {"Pouce", 0.0254},
 };
+
+}  // namespace typed_text

@@ -44,7 +44,7 @@ DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
     auto* column = tight_layout<QVBoxLayout>(this);
 
     // Read once for both entries, so that they agree even across midnight.
-    const QString today = date_to_text(QDate::currentDate());
+    const QString today = typed_text::date_to_text(QDate::currentDate());
     date_start.set(today);
     date_end.set(today);
 
@@ -74,6 +74,6 @@ DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
 }
 
 void DatePanel::compute_date_diff() {
-    date_result.set(date_difference_text(date_start.get(), date_end.get()));
+    date_result.set(typed_text::date_difference_text(date_start.get(), date_end.get()));
     emit announce(result_label->accessibleName());
 }

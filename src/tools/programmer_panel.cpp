@@ -171,10 +171,10 @@ ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
 }
 
 void ProgrammerPanel::update_programmer() {
-    const std::optional<mpz_class> value = read_integer_text(prog_decimal.get());
+    const std::optional<mpz_class> value = typed_text::read_integer_text(prog_decimal.get());
     for (std::size_t i = 0; i < prog_rows.size(); ++i) {
         const ProgrammerRow& row = prog_rows[i];
-        row.value->setText(value ? integer_form(*value, BASE_ROWS[i].base)
+        row.value->setText(value ? typed_text::integer_form(*value, BASE_ROWS[i].base)
                                  : QStringLiteral("Erreur"));
         // The row's height follows the value's length: its scroll bar comes and goes.
         row.area->updateGeometry();

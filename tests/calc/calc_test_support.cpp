@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <span>
 
+#include "calc/formatting.h"
 #include "calc/functions.h"
-#include "calc/text.h"
-#include "value_oracle.h"
 
 namespace calc {
 
@@ -96,13 +95,14 @@ void check(std::span<const BinaryRow> rows) {
     }
 }
 
-void check(std::span<const TextRow> rows, const calc::NameTable& names) {
+void check(std::span<const TextRow> rows, const Names& names) {
     for (const TextRow& row : rows) {
         SCOPED_TRACE(row.input);
-        EXPECT_TRUE(same_outcome(calc::safe_eval(row.input, names), row.expected));
+        EXPECT_TRUE(same_outcome(calc::safe_eval(row.input, names.table), row.expected));
         // The fuzzers' independent evaluator reads the same tables the same way.
-        const oracle::Verdict verdict = oracle::evaluate(row.input, names);
-        if (verdict.decided) {
+        const oracle::Verdict verdict = oracle::evaluate(row.input, names.oracle);
+        EXPECT_TRUE(verdict.finished);
+        if (oracle::decides(verdict, row.expected)) {
             EXPECT_TRUE(same_outcome(verdict.result, row.expected)) << "(the oracle)";
         }
     }
@@ -111,6 +111,20 @@ void check(std::span<const TextRow> rows, const calc::NameTable& names) {
 calc::NameTable plotter_bindings(Number x) {
     calc::NameTable names = calc::function_bindings();
     names.set("x", std::move(x));
+    return names;
+}
+
+Names values(std::initializer_list<std::pair<std::string, Number>> bound) {
+    Names names;
+    for (const auto& [name, value] : bound) {
+        names.table.set(name, value);
+        names.oracle.values.emplace_back(name, value);
+    }
+    return names;
+}
+
+Names plotter_names(Number x) {
+    Names names{plotter_bindings(x), {{{"x", x}}, true}};
     return names;
 }
 

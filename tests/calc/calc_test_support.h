@@ -5,6 +5,8 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -14,6 +16,7 @@
 
 #include "calc/expression.h"
 #include "calc/number.h"
+#include "value_oracle.h"
 
 namespace calc {
 
@@ -85,6 +88,16 @@ struct TextRow {
 
 void check(std::span<const UnaryRow> rows);
 void check(std::span<const BinaryRow> rows);
-void check(std::span<const TextRow> rows, const calc::NameTable& names = {});
+// Names for a table of texts: the evaluator's table and the oracle's same names.
+struct Names {
+    calc::NameTable table;
+    oracle::Names oracle;
+};
+// Values bound besides (or instead of) pi and e.
+Names values(std::initializer_list<std::pair<std::string, Number>> bound);
+// The plotter's table, as plotter_bindings(x).
+Names plotter_names(Number x);
+
+void check(std::span<const TextRow> rows, const Names& names = {});
 
 }  // namespace calc_test

@@ -24,15 +24,18 @@ using calc::safe_eval;
 using calc_test::check;
 using calc_test::FAILS;
 using calc_test::INF;
+using calc_test::Names;
 using calc_test::NaN;
 using calc_test::Outcome;
 using calc_test::plotter_bindings;
+using calc_test::plotter_names;
 using calc_test::pow10;
 using calc_test::pow2;
 using calc_test::same_outcome;
 using calc_test::shown;
 using calc_test::ten_to_the;
 using calc_test::TextRow;
+using calc_test::values;
 
 const std::optional<std::string> ERROR;
 
@@ -388,8 +391,8 @@ TEST(Names, StandardBindings) {
 }
 
 TEST(Names, ExtraBindingsReplaceStandardOnes) {
-    const calc::NameTable names{
-        {"pi", Number(3)}, {"y", Number(pow10(400))}, {"_Under_score9", Number(0.5)}};
+    const Names names =
+        values({{"pi", Number(3)}, {"y", Number(pow10(400))}, {"_Under_score9", Number(0.5)}});
     const TextRow rows[] = {
         {"pi", Number(3)},  // replaced
         {"pi*2", Number(6)},
@@ -482,7 +485,7 @@ TEST(Plotter, Bindings) {
         {"log(-1)", FAILS},
         {"sin(1e400)", FAILS},
     };
-    check(rows, plotter_bindings(Number(2.0)));
+    check(rows, plotter_names(Number(2.0)));
 }
 
 // Operands and arguments are evaluated left to right, and the first failure

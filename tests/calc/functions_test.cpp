@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "calc/text.h"
+#include "calc/formatting.h"
 #include "calc_test_support.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "calc/expression.h"
-#include "calc/text.h"
+#include "calc/formatting.h"
 #include "calc_test_support.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calc/expression.h"
+#include "calc/formatting.h"
 #include "calc/functions.h"
-#include "calc/text.h"
 #include "calc_test_support.h"
 
 namespace {

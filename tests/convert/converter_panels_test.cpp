@@ -24,9 +24,9 @@ using widget_test::darkest_pixel;
 using widget_test::pixel;
 using widget_test::show_alone;
 
-QStringList names_of(std::span<const UnitFactor> table) {
+QStringList names_of(std::span<const typed_text::UnitFactor> table) {
     QStringList names;
-    for (const UnitFactor& row : table) names << QString::fromLatin1(row.name);
+    for (const typed_text::UnitFactor& row : table) names << QString::fromLatin1(row.name);
     return names;
 }
 
@@ -82,8 +82,8 @@ TEST(ConverterPanels, CurrencyStartsWithItsTextsAndConvertsOnPress) {
     EXPECT_EQ(form.amount->text(), "1");
     EXPECT_EQ(form.from->currentText(), "EUR");
     EXPECT_EQ(form.to->currentText(), "USD");
-    EXPECT_EQ(items_of(form.from), names_of(RATES_EUR_BASE));
-    EXPECT_EQ(items_of(form.to), names_of(RATES_EUR_BASE));
+    EXPECT_EQ(items_of(form.from), names_of(typed_text::RATES_EUR_BASE));
+    EXPECT_EQ(items_of(form.to), names_of(typed_text::RATES_EUR_BASE));
     EXPECT_FALSE(form.from->isEditable());
     EXPECT_EQ(form.result->text(), "");
     EXPECT_EQ(form.result->accessibleDescription(), "Résultat");
@@ -123,11 +123,11 @@ TEST(ConverterPanels, UnitPanelsStartWithTheFirstTwoUnitsOfTheirTable) {
     const struct {
         const char* name;
         UnitPanel* (*build)(QWidget*);
-        std::span<const UnitFactor> table;
+        std::span<const typed_text::UnitFactor> table;
         const char* first_result;
     } panels[] = {
-        {"volume", UnitPanel::_build_volume_frame, VOLUME_TO_L, "1.0 Litre = 1000.0000 Millilitre"},
-        {"length", UnitPanel::_build_length_frame, LENGTH_TO_M, "1.0 Metre = 0.0010 Kilometre"},
+        {"volume", UnitPanel::_build_volume_frame, typed_text::VOLUME_TO_L, "1.0 Litre = 1000.0000 Millilitre"},
+        {"length", UnitPanel::_build_length_frame, typed_text::LENGTH_TO_M, "1.0 Metre = 0.0010 Kilometre"},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.name);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/expression.h"
-#include "calc/text.h"
+#include "calc/formatting.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/number.h"
-#include "calc/text.h"
+#include "calc/formatting.h"
 #include "convert/converter_form.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
@@ -541,20 +541,20 @@ private:
         if (panel.key == PanelKey::date) {
             const DatePanel* dates = window_.panel<PanelKey::date>();
             const QString expected =
-                date_difference_text(dates->date_start.get(), dates->date_end.get());
+                typed_text::date_difference_text(dates->date_start.get(), dates->date_end.get());
             if (dates->date_result.get() != expected)
                 return fail("the date result is not the difference of the dates on show");
         } else if (const ConverterForm* form = converter_form(panel.key)) {
             const auto units =
-                panel.key == PanelKey::currency ? std::span<const UnitFactor>(RATES_EUR_BASE)
-                : panel.key == PanelKey::volume ? std::span<const UnitFactor>(VOLUME_TO_L)
-                                                : std::span<const UnitFactor>(LENGTH_TO_M);
+                panel.key == PanelKey::currency ? std::span<const typed_text::UnitFactor>(typed_text::RATES_EUR_BASE)
+                : panel.key == PanelKey::volume ? std::span<const typed_text::UnitFactor>(typed_text::VOLUME_TO_L)
+                                                : std::span<const typed_text::UnitFactor>(typed_text::LENGTH_TO_M);
             const QString amount = form->amount->text();
             const QString from = form->from->currentText();
             const QString to = form->to->currentText();
             const QString expected = panel.key == PanelKey::currency
-                                         ? convert::convert_currency_text(amount, from, to)
-                                         : convert::convert_unit_text(units, amount, from, to);
+                                         ? typed_text::convert_currency_text(amount, from, to)
+                                         : typed_text::convert_unit_text(units, amount, from, to);
             if (form->result->text() != expected)
                 return fail("the converter's result is not the conversion of its texts on show");
         } else if (panel.key == PanelKey::graphing) {
@@ -644,10 +644,10 @@ private:
 
     bool check_programmer() {
         const ProgrammerPanel* tool = window_.panel<PanelKey::programmer>();
-        const std::optional<mpz_class> value = read_integer_text(tool->prog_decimal.get());
+        const std::optional<mpz_class> value = typed_text::read_integer_text(tool->prog_decimal.get());
         static const int BASES[] = {2, 8, 16};
         for (std::size_t i = 0; i < tool->prog_rows.size(); ++i) {
-            const QString expected = value ? integer_form(*value, BASES[i]) : ERREUR;
+            const QString expected = value ? typed_text::integer_form(*value, BASES[i]) : ERREUR;
             if (tool->prog_rows[i].value->text() != expected)
                 return fail("a programmer row does not show the text's value");
         }

@@ -16,10 +16,13 @@
 
 namespace {
 
-using convert::convert_currency_text;
-using convert::convert_unit_text;
-using convert::fixed_four;
-using convert::read_amount;
+using typed_text::convert_currency_text;
+using typed_text::convert_unit_text;
+using typed_text::fixed_four;
+using typed_text::LENGTH_TO_M;
+using typed_text::read_amount;
+using typed_text::UnitFactor;
+using typed_text::VOLUME_TO_L;
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();

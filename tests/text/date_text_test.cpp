@@ -8,6 +8,9 @@
 namespace {
 
 using namespace std::chrono;
+using typed_text::date_difference_text;
+using typed_text::date_to_text;
+using typed_text::read_date_text;
 
 constexpr char INVALID[] = "Format de date invalide (jj/mm/aaaa)";
 

@@ -7,6 +7,9 @@
 
 namespace {
 
+using typed_text::integer_form;
+using typed_text::read_integer_text;
+
 QString repeated(const char* piece, int times) {
     return QString::fromUtf8(piece).repeated(times);
 }

@@ -71,15 +71,15 @@ TEST(UnicodeText, SpacesAndDigits) {
     };
     for (const CharCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(c.c));
-        EXPECT_EQ(unicode_text::is_space(c.c), c.space);
-        EXPECT_EQ(unicode_text::digit_value(c.c), c.digit);
+        EXPECT_EQ(typed_text::is_space(c.c), c.space);
+        EXPECT_EQ(typed_text::digit_value(c.c), c.digit);
     }
 }
 
 // The text as the readers see it, through the one decoder.
 std::u32string decoded(const QString& text) {
     std::u32string points;
-    for (const char32_t c : unicode_text::CodePoints(text)) points.push_back(c);
+    for (const char32_t c : typed_text::CodePoints(text)) points.push_back(c);
     return points;
 }
 

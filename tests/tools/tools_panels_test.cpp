@@ -255,7 +255,7 @@ TEST(DatePanelTest, DatesStartTodayAndTheButtonCounts) {
     EXPECT_EQ(end->accessibleName(), "Date de fin");
     EXPECT_EQ(button->text(), "Calculer la difference");
     EXPECT_EQ(button->accessibleName(), "Calculer la différence");
-    EXPECT_EQ(start->text(), date_to_text(QDate::currentDate()));
+    EXPECT_EQ(start->text(), typed_text::date_to_text(QDate::currentDate()));
     EXPECT_EQ(end->text(), start->text());
     EXPECT_EQ(result->text(), "");
     EXPECT_TRUE(result->accessibleName().isEmpty());

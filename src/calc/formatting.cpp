@@ -1,4 +1,4 @@
-#include "calc/text.h"
+#include "calc/formatting.h"
 
 #include <charconv>
 #include <cmath>

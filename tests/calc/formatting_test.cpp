@@ -1,6 +1,6 @@
 // The canonical text of a Number and rounding to decimal places, which
 // together decide every result the calculator shows.
-#include "calc/text.h"
+#include "calc/formatting.h"
 
 #include <gtest/gtest.h>
 
