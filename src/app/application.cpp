@@ -8,6 +8,7 @@
 #include "app/sidebar.h"
 #include "ui/announcer.h"
 #include "ui/app_info.h"
+#include "ui/entry_accessible.h"
 #include "ui/fonts.h"
 #include "ui/style.h"
 #include "app/translations.h"
@@ -39,7 +40,7 @@ void install_look() {
     static bool factories_installed = false;
     if (!factories_installed) {
         for (QAccessible::InterfaceFactory factory :
-             {window_accessible, sidebar_entry_accessible, announcer_accessible})
+             {window_accessible, sidebar_entry_accessible, announcer_accessible, entry_accessible})
             QAccessible::installFactory(factory);
         factories_installed = true;
     }
