@@ -174,8 +174,13 @@ void ProgrammerPanel::update_programmer() {
     const std::optional<mpz_class> value = typed_text::read_integer_text(prog_decimal.get());
     for (std::size_t i = 0; i < prog_rows.size(); ++i) {
         const ProgrammerRow& row = prog_rows[i];
-        row.value->setText(value ? typed_text::integer_form(*value, BASE_ROWS[i].base)
-                                 : QStringLiteral("Erreur"));
+        const QString text =
+            value ? typed_text::integer_form(*value, BASE_ROWS[i].base) : QStringLiteral("Erreur");
+        row.value->setText(text);
+        // A screen reader says a label's name and drops its description: the name
+        // says the base before the value, as the heading does on screen.
+        row.value->setAccessibleName(QString::fromUtf8(BASE_ROWS[i].spoken) + QStringLiteral(", ") +
+                                     text);
         // The row's height follows the value's length: its scroll bar comes and goes.
         row.area->updateGeometry();
     }

@@ -80,7 +80,7 @@ TEST_F(ProgrammerPanelTest, StartsAtZeroWithNamedRows) {
         EXPECT_EQ(label->accessibleDescription(), spoken[i]);
         EXPECT_EQ(heading->accessibleName(), spoken[i]);
         EXPECT_EQ(heading->buddy(), label);  // which names the value for assistive tools
-        EXPECT_TRUE(label->accessibleName().isEmpty());
+        EXPECT_EQ(label->accessibleName(), QString::fromUtf8(spoken[i]) + ", " + label->text());
         EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
         EXPECT_EQ(label->font().family(), "Consolas");
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#0A6E0A"));
@@ -106,8 +106,12 @@ TEST_F(ProgrammerPanelTest, RowsFollowTheTypingAndComeBackAfterErreur) {
     EXPECT_EQ(rows(), QStringList({"0b10", "0o2", "0x2"}));
     QTest::keyClicks(field, "55");
     EXPECT_EQ(rows(), QStringList({"0b11111111", "0o377", "0xff"}));
+    // Reached with Tab, a row is said by its base and its value.
+    EXPECT_EQ(panel.prog_rows[0].value->accessibleName(), "Binaire, 0b11111111");
+    EXPECT_EQ(panel.prog_rows[2].value->accessibleName(), "Hexadécimal, 0xff");
     QTest::keyClick(field, '.');
     EXPECT_EQ(rows(), ERRORS);
+    EXPECT_EQ(panel.prog_rows[1].value->accessibleName(), "Octal, Erreur");
     QTest::keyClick(field, Qt::Key_Backspace);
     EXPECT_EQ(rows(), QStringList({"0b11111111", "0o377", "0xff"}));
     QTest::keyClick(field, Qt::Key_Home);
