@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyRouter::KeyRouter(QWidget* window) : QObject(window), window_(window) {
+KeyRouter::KeyRouter(QWidget* window) : window_(window) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 

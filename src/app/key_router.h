@@ -12,7 +12,7 @@ class KeyRouter : public QObject {
     Q_OBJECT
 
 public:
-    // Watches the whole application for key presses in `window`; it is its parent.
+    // Watches the whole application for key presses in `window`.
     explicit KeyRouter(QWidget* window);
     ~KeyRouter() override;
 

@@ -119,16 +119,13 @@ Orvanti::Orvanti() {
     for (Panel* panel : frames) connect(panel, &Panel::announce, announcer_, &Announcer::announce);
     show_frame(PanelKey::standard);
 
-    key_router_ = new KeyRouter(this);
-    connect(key_router_, &KeyRouter::key_pressed, this,
+    key_router_ = std::make_unique<KeyRouter>(this);
+    connect(key_router_.get(), &KeyRouter::key_pressed, this,
             [this](const QKeyEvent& event) { frame(current_frame)->key_pressed(event); });
 }
 
-Orvanti::~Orvanti() {
-    // Qt would delete the router with the window's other children, after panels
-    // that a key press could still reach; it goes first.
-    delete key_router_;
-}
+// The router is a member, not a child: it goes before the panels a key press could reach.
+Orvanti::~Orvanti() = default;
 
 void Orvanti::_build_layout() {
     auto* panes = new QHBoxLayout(this);

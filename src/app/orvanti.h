@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <tuple>
 
@@ -74,7 +75,7 @@ private:
     std::array<Panel*, PANEL_COUNT> frames{};
     std::array<SidebarEntry*, PANEL_COUNT> sidebar_buttons{};
     PanelKey current_frame = PanelKey::standard;
-    KeyRouter* key_router_ = nullptr;
+    std::unique_ptr<KeyRouter> key_router_;
     // Says what a screen reader would not hear otherwise: the panel chosen, and
     // the results that panels announce.
     Announcer* announcer_ = nullptr;
