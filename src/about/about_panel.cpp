@@ -10,10 +10,11 @@
 
 #include "about/about_photo.h"
 #include "ui/app_info.h"
+#include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "ui/fields.h"
+#include "ui/value_label.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ QLabel* make_text(QWidget* parent, const char* name, const QString& text, int po
     label->setText(text);
     label->setFont(main_font(points, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // So that the name or the modes can be copied.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A Tab stop, so that a screen reader reaches each line after the sidebar and
+    // the name or the modes can be copied, with the keyboard as with the mouse.
+    make_value_selectable(label);
     return label;
 }
 
@@ -70,6 +72,9 @@ AboutPanel::AboutPanel(QPixmap photo, QWidget* parent)
     lines->addSpacing(4);
     copyright_label = make_text(column, "about_copyright", QString::fromUtf8(APP_COPYRIGHT), 10,
                                 false, COPYRIGHT_FG);
+    // Said with its accent, and with a sign where the screen has "(c)", which a screen
+    // reader would spell out.
+    copyright_label->setAccessibleName(QString::fromUtf8(APP_COPYRIGHT_SPOKEN));
     lines->addWidget(copyright_label);
     // The photo keeps its full size: when the row is too narrow for both, the text
     // column yields and is cut at the window's edge, like any too-long text.

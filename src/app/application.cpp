@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include "app/sidebar.h"
+#include "app/translations.h"
 #include "ui/announcer.h"
 #include "ui/app_info.h"
 #include "ui/entry_accessible.h"
 #include "ui/fonts.h"
+#include "ui/list_accessible.h"
 #include "ui/style.h"
-#include "app/translations.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void install_look() {
     static bool factories_installed = false;
     if (!factories_installed) {
         for (QAccessible::InterfaceFactory factory :
-             {window_accessible, sidebar_entry_accessible, announcer_accessible, entry_accessible})
+             {window_accessible, sidebar_entry_accessible, announcer_accessible, entry_accessible,
+              list_accessible})
             QAccessible::installFactory(factory);
         factories_installed = true;
     }

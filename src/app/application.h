@@ -3,7 +3,7 @@
 
 // Qt's French catalogue, the font families and their substitutes, the window
 // style, and what assistive tools are told of our widgets (the window, the
-// sidebar entries, the announcer, the entry fields). Call it once the
+// sidebar entries, the announcer, the entry fields, the lists). Call it once the
 // QApplication exists and before any widget is built: widgets read their texts,
 // fonts and style when they are made. main() and the test and benchmark mains
 // call it; the window does not. Idempotent.

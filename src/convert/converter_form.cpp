@@ -17,7 +17,9 @@
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
+#include "ui/list_accessible.h"
 #include "ui/palette.h"
+#include "ui/panel.h"
 #include "ui/style.h"
 
 namespace {
@@ -38,7 +40,7 @@ QLabel* row_label(QWidget* panel, const QString& text) {
     return label;
 }
 
-QComboBox* unit_list(QWidget* panel, const QString& name, BoundText& text,
+QComboBox* unit_list(Panel* panel, const QString& name, BoundText& text,
                      std::span<const typed_text::UnitFactor> units, int chars) {
     auto* list = new QComboBox(panel);  // not editable: picking only
     list->setAccessibleName(name);
@@ -47,6 +49,7 @@ QComboBox* unit_list(QWidget* panel, const QString& name, BoundText& text,
     option.initFrom(list);
     list->setFixedWidth(width_for_chars(list, QStyle::CT_ComboBox, option, chars));
     text.bind(list);  // after filling: filling picks the first item
+    say_list_changes(list, [panel](const QString& item) { emit panel->announce(item); });
     return list;
 }
 
@@ -61,7 +64,7 @@ void place_in_cell(QGridLayout* grid, QWidget* widget, int row, int col, int col
     grid->addLayout(cell, row, col, 1, colspan);
 }
 
-ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
+ConverterForm build_converter_form(Panel* panel, const QString& amount_label,
                                    const QString& amount_name, const ConverterTexts& texts,
                                    std::span<const typed_text::UnitFactor> units, int list_chars) {
     auto* grid = new QGridLayout(panel);

@@ -7,8 +7,8 @@
 #include "text/units.h"
 
 class BoundText;
+class Panel;
 class QComboBox;
-class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -36,8 +36,9 @@ struct ConverterForm {
 // Fills `panel` with the converter grid, rows 0 to 4: the amount entry after
 // `amount_label` (named `amount_name` for assistive tools), the "De :" and
 // "Vers :" lists over the names of `units`, `list_chars` characters wide, the
-// "Convertir" button and the result line.
-ConverterForm build_converter_form(QFrame* panel, const QString& amount_label,
+// "Convertir" button and the result line. A list changed by hand while closed has
+// the panel announce its new item.
+ConverterForm build_converter_form(Panel* panel, const QString& amount_label,
                                    const QString& amount_name, const ConverterTexts& texts,
                                    std::span<const typed_text::UnitFactor> units, int list_chars);
 

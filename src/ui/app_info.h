@@ -3,3 +3,5 @@
 
 inline constexpr char APP_NAME[] = "Orvanti";
 inline constexpr char APP_COPYRIGHT[] = "(c) 2026 L'equipe Orvanti";
+// The attribution line as assistive tools say it.
+inline constexpr char APP_COPYRIGHT_SPOKEN[] = "© 2026 L'équipe Orvanti";

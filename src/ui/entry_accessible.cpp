@@ -10,7 +10,6 @@
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
-#include <QValidator>
 
 namespace {
 
@@ -47,12 +46,7 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
-        QString candidate = text;
-        int pos = 0;
-        if (const QValidator* validator = entry()->validator();
-            validator != nullptr && validator->validate(candidate, pos) != QValidator::Acceptable)
-            return;
-        entry()->setText(candidate);
+        edit(0, int(entry()->text().size()), text);
     }
 
     QAccessible::State state() const override {
@@ -161,22 +155,43 @@ public:
         return QString();
     }
 
-    // QAccessibleEditableTextInterface
+    // QAccessibleEditableTextInterface: an edit as typing makes it, so that the field's
+    // bound text and its length bound see it; -1 as an end is the end of the text.
 
-    void deleteText(int start, int end) override {
-        entry()->setText(entry()->text().remove(start, end - start));
-    }
+    void deleteText(int start, int end) override { edit(start, end, QString()); }
 
-    void insertText(int offset, const QString& text) override {
-        entry()->setText(entry()->text().insert(offset, text));
-    }
+    void insertText(int offset, const QString& text) override { edit(offset, offset, text); }
 
-    void replaceText(int start, int end, const QString& text) override {
-        entry()->setText(entry()->text().replace(start, end - start, text));
-    }
+    void replaceText(int start, int end, const QString& text) override { edit(start, end, text); }
 
 private:
     QLineEdit* entry() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Replaces the text from `start` to `end` with `text` through the field's own
+    // editing, as a paste over a selection: textEdited() follows and the validator
+    // refuses a too-long result whole. A read-only field and offsets outside the
+    // text take nothing. The caret ends after the new text, as after typing it;
+    // after a refused edit the caret and selection are as they were.
+    void edit(int start, int end, const QString& text) {
+        QLineEdit* e = entry();
+        const QString before = e->text();
+        if (end == -1) end = int(before.size());
+        if (e->isReadOnly() || start < 0 || start > end || end > before.size()) return;
+        if (start == end && text.isEmpty()) return;
+        const int cursor = e->cursorPosition();
+        const int selection_start = e->selectionStart();
+        const int selection_length = e->selectionLength();
+        e->setSelection(start, end - start);
+        if (text.isEmpty())
+            e->del();
+        else
+            e->insert(text);
+        if (e->text() == QString(before).replace(start, end - start, text)) return;
+        if (selection_start >= 0)
+            e->setSelection(selection_start, selection_length);
+        else
+            e->setCursorPosition(cursor);
+    }
 
     int at(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 

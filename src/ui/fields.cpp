@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "ui/bound_text.h"
+#include "ui/entry_focus.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
@@ -22,6 +23,7 @@ QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QStr
     field->setAccessibleName(name);
     field->setFont(font);
     text.bind(field, max_length);
+    select_after_focus(field);
     return field;
 }
 

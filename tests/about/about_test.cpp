@@ -145,15 +145,21 @@ TEST_F(AboutPanelTest, TheTextsAsShownSelectableAndInTheirFonts) {
         int points;
         bool bold;
         QColor colour;
+        QString spoken;  // the accessible name where it is not the text
     };
     const Case cases[] = {
-        {"name", panel->name_label, QString::fromUtf8(APP_NAME), 16, true, QColor(FG)},
+        {"name", panel->name_label, QString::fromUtf8(APP_NAME), 16, true, QColor(FG), {}},
+        // "(c)" a screen reader would spell out, and the accent the screen lacks.
         {"copyright", panel->copyright_label, QString::fromUtf8(APP_COPYRIGHT), 10, false,
-         QColor("#555555")},
-        {"modes", panel->modes_label,
+         QColor("#555555"), QStringLiteral("© 2026 L'équipe Orvanti")},
+        {"modes",
+         panel->modes_label,
          "Modes disponibles : Standard, Scientifique, Graphique, Programmeur, Calcul de la "
          "date.\nConvertisseurs : Devise, Volume, Longueur.",
-         10, false, QColor(FG)},
+         10,
+         false,
+         QColor(FG),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +170,10 @@ TEST_F(AboutPanelTest, TheTextsAsShownSelectableAndInTheirFonts) {
         EXPECT_EQ(text->font().pointSize(), c.points);
         EXPECT_EQ(text->font().bold(), c.bold);
         EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-        EXPECT_TRUE(text->accessibleName().isEmpty());
+        // A Tab stop, selectable from the keyboard too.
+        EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        EXPECT_EQ(text->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(text->accessibleName(), c.spoken);
         // Glyphs cover whole pixels here and there, so the darkest one is the text colour.
         EXPECT_EQ(widget_test::darkest_pixel(text, text->rect()), c.colour);
     }

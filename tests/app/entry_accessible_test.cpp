@@ -81,6 +81,7 @@ TEST(EntryAccessible, TheWholeTextIsReadAsOneRun) {
     }
 }
 
+// An edit leaves the caret after what it put in, as typing does.
 TEST(EntryAccessible, EditsThroughTheInterfaceReachTheField) {
     struct Case {
         const char* what;
@@ -93,13 +94,13 @@ TEST(EntryAccessible, EditsThroughTheInterfaceReachTheField) {
     const Case cases[] = {
         {"insertText",
          [](QAccessibleInterface* e) { e->editableTextInterface()->insertText(0, "0"); },
-         "016/12/2026", -1, 0, 11},
+         "016/12/2026", -1, 0, 1},
         {"deleteText",
          [](QAccessibleInterface* e) { e->editableTextInterface()->deleteText(2, 5); }, "16/2026",
-         -1, 0, 7},
+         -1, 0, 2},
         {"replaceText",
          [](QAccessibleInterface* e) { e->editableTextInterface()->replaceText(3, 5, "01"); },
-         "16/01/2026", -1, 0, 10},
+         "16/01/2026", -1, 0, 5},
         {"setText", [](QAccessibleInterface* e) { e->setText(QAccessible::Value, "17/12/2026"); },
          "17/12/2026", -1, 0, 10},
         {"setSelection", [](QAccessibleInterface* e) { e->textInterface()->setSelection(0, 3, 5); },
