@@ -63,7 +63,11 @@ class TestBridgePlugin : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessible_events.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new widget_test::TestBridge; }
+    // One for the whole run, which Qt never deletes: kept here, it is no leak.
+    QAccessibleBridge* create(const QString&) override {
+        static auto* const bridge = new widget_test::TestBridge;
+        return bridge;
+    }
 };
 
 Q_IMPORT_PLUGIN(TestBridgePlugin)
