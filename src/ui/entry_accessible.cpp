@@ -181,7 +181,11 @@ private:
         const int cursor = e->cursorPosition();
         const int selection_start = e->selectionStart();
         const int selection_length = e->selectionLength();
-        e->setSelection(start, end - start);
+        // An insertion selects nothing first, which a screen reader would say.
+        if (start == end)
+            e->setCursorPosition(start);
+        else
+            e->setSelection(start, end - start);
         if (text.isEmpty())
             e->del();
         else

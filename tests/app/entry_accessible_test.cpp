@@ -142,4 +142,18 @@ TEST(EntryAccessible, EditsThroughTheInterfaceReachTheField) {
     }
 }
 
+// A read-only field takes no edit, as it takes no typing.
+TEST(EntryAccessible, AReadOnlyFieldTakesNoEdit) {
+    QLineEdit field;
+    field.setText(QStringLiteral("16/12/2026"));
+    field.setReadOnly(true);
+    QAccessibleInterface* entry = interface_of(field);
+    ASSERT_NE(entry, nullptr);
+    entry->editableTextInterface()->insertText(0, "0");
+    entry->editableTextInterface()->deleteText(0, 2);
+    entry->editableTextInterface()->replaceText(0, 2, "17");
+    entry->setText(QAccessible::Value, "17/12/2026");
+    EXPECT_EQ(field.text(), "16/12/2026");
+}
+
 }  // namespace
