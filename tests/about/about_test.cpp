@@ -274,7 +274,7 @@ TEST(SettingsPanel, ShowsThePhotoOnlyWhenItCanBeRead) {
         const int windows = QApplication::topLevelWidgets().size();
         Orvanti window;
         window.show();
-        QTest::mouseClick(window.sidebar_button(PanelKey::settings), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(PanelKey::settings), Qt::LeftButton);
         ASSERT_EQ(window.shown_panel(), PanelKey::settings);
         AboutPanel* panel = window.panel<PanelKey::settings>();
         QLabel* photo = panel->photo_label;
@@ -290,7 +290,7 @@ TEST(SettingsPanel, ShowsThePhotoOnlyWhenItCanBeRead) {
 
         // Choosing "Parametres" again changes nothing.
         const QImage before = snapshot(panel);
-        QTest::mouseClick(window.sidebar_button(PanelKey::settings), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(PanelKey::settings), Qt::LeftButton);
         window.show_frame(PanelKey::standard);
         window.show_frame(PanelKey::settings);
         EXPECT_EQ(snapshot(panel), before);
@@ -314,7 +314,7 @@ TEST(SettingsPanel, EveryWidthOfPhotoIsShownWholeInTheDefaultWindow) {
         write_file(photo_file.path(), png_bytes(full));
         Orvanti window;
         window.show();
-        QTest::mouseClick(window.sidebar_button(PanelKey::settings), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(PanelKey::settings), Qt::LeftButton);
         QApplication::processEvents();
         AboutPanel* panel = window.panel<PanelKey::settings>();
         QLabel* photo = panel->photo_label;

@@ -22,7 +22,7 @@ void WindowFixture::SetUp() {
 Panel* WindowFixture::show(PanelKey key) {
     window.show_frame(key);
     QApplication::processEvents();
-    return window.frame(key);
+    return window.panel(key);
 }
 
 void show_alone(QWidget& panel) {

@@ -75,7 +75,7 @@ protected:
         graph = window.panel<PanelKey::graphing>();
     }
     void open_panel() {
-        QTest::mouseClick(window.sidebar_button(PanelKey::graphing), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(PanelKey::graphing), Qt::LeftButton);
     }
 
     Orvanti window;
@@ -115,7 +115,7 @@ TEST_F(GraphPanelInTheWindow, FirstPlotFollowsShowingThePanel) {
 // The timer is never cancelled: leaving the panel at once still plots, on the hidden canvas.
 TEST_F(GraphPanelInTheWindow, PlotLandsOnTheHiddenCanvasAfterLeaving) {
     open_panel();
-    QTest::mouseClick(window.sidebar_button(PanelKey::standard), Qt::LeftButton);
+    QTest::mouseClick(window.sidebar_entry(PanelKey::standard), Qt::LeftButton);
     ASSERT_TRUE(plotted());
     EXPECT_FALSE(canvas()->isVisible());
     EXPECT_EQ(items().size(), 3u);

@@ -373,7 +373,7 @@ TEST_F(StandardPanelKeyboard, AKeyHiddenUnderThePointerComesBackAtRest) {
     QTest::mouseMove(clear);
     ASSERT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
     window.show_frame(PanelKey::scientific);
-    QTest::mouseMove(window.sidebar_button(PanelKey::scientific));
+    QTest::mouseMove(window.sidebar_entry(PanelKey::scientific));
     window.show_frame(PanelKey::standard);
     EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
 }

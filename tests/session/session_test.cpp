@@ -33,7 +33,7 @@
 
 #include "about/about_panel.h"
 #include "app/orvanti.h"
-#include "app/panel_key.h"
+#include "app/panel_table.h"
 #include "app/sidebar.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
@@ -355,7 +355,7 @@ private:
 
     bool switch_panel(PanelKey key) {
         note(QStringLiteral("show ") + name_of(key));
-        QTest::mouseClick(window_.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window_.sidebar_entry(key), Qt::LeftButton);
         if (window_.shown_panel() != key) return fail("the sidebar did not switch panels");
         return check_engine() && check_other_texts();
     }
@@ -397,7 +397,7 @@ private:
     bool move_pointer() {
         std::vector<QWidget*> targets;
         for (QPushButton* b : shown().buttons) targets.push_back(b);
-        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_button(w.key));
+        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_entry(w.key));
         QWidget* target = targets[pick(targets.size())];
         note(QStringLiteral("pointer over %1")
                  .arg(target->objectName().isEmpty() ? qobject_cast<QPushButton*>(target)->text()
