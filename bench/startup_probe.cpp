@@ -15,7 +15,7 @@
 #include <ctime>
 #include <memory>
 
-#include "app/application.h"
+#include "ui/application.h"
 #include "app/orvanti.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/application.h"
+#include "ui/application.h"
 #include "app/orvanti.h"
 
 int main(int argc, char* argv[]) {

@@ -1,5 +1,7 @@
 #include "app/orvanti.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -58,9 +60,39 @@ constexpr SidebarRow SIDEBAR_ROWS[] = {
 #undef ORVANTI_SIDEBAR_ROW
 };
 
+// Qt gives a plain top-level QWidget the role of a client area, which screen
+// readers announce as a nameless filler: the window is a window, named by the
+// program's name alone, for a screen reader would spell out the brackets of the title.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QString::fromUtf8(APP_NAME);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("Orvanti") || !object->isWidgetType()) return nullptr;
+    return new WindowAccessible(static_cast<QWidget*>(object));
+}
+
+// What assistive tools are told of the window and its sidebar entries, on top of
+// what install_look() tells them of the kit's widgets; once, before the first window.
+void install_window_accessibles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(window_accessible);
+        QAccessible::installFactory(sidebar_entry_accessible);
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace
 
 Orvanti::Orvanti() {
+    install_window_accessibles();
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_COPYRIGHT)));
     resize(560, 520);

@@ -11,7 +11,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/translations.h"
+#include "ui/translations.h"
 #include "widget_test_support.h"
 
 namespace {
