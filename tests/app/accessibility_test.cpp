@@ -28,7 +28,8 @@
 #include "tools/programmer_panel.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "widget_test_support.h"
+#include "app/window_test_support.h"
+#include "keypad/keypad_test_support.h"
 
 namespace {
 

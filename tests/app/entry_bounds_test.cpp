@@ -20,7 +20,7 @@
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/entry_bounds.h"
-#include "widget_test_support.h"
+#include "app/window_test_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "ui/translations.h"
-#include "widget_test_support.h"
+#include "app/window_test_support.h"
 
 namespace {
 

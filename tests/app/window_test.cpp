@@ -19,7 +19,8 @@
 #include "app/sidebar.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
-#include "widget_test_support.h"
+#include "app/window_test_support.h"
+#include "keypad/keypad_test_support.h"
 
 namespace {
 
