@@ -130,7 +130,7 @@ TEST_F(Accessibility, EveryWidgetThatTakesTheFocusHasAName) {
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
         const std::vector<QWidget*> widgets = focusable_on(key);
-        EXPECT_GE(widgets.size(), 10u);  // the window and the nine entries at least
+        EXPECT_GT(widgets.size(), PANEL_COUNT);  // every entry and the panel's controls
         for (QWidget* widget : widgets)
             EXPECT_FALSE(name_of(widget).trimmed().isEmpty()) << described(widget);
     }

@@ -13,14 +13,14 @@
 #include <iterator>
 #include <utility>
 
-#include "ui/app_info.h"
 #include "app/orvanti.h"
-#include "ui/palette.h"
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
-#include "app/window_test_support.h"
 #include "keypad/keypad_test_support.h"
+#include "ui/app_info.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -101,13 +101,16 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
     }
     // The size panels tested alone are given.
     EXPECT_EQ(window.panel(PanelKey::standard)->size(), widget_test::PANEL_SIZE);
-    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(), 9);
+    // One entry per row of the panel table, and no other.
+    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(),
+              static_cast<qsizetype>(PANEL_COUNT));
     expect_looks(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "0");
 }
 
 TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
-    // The one place that spells out the panels and their order.
+    // What the sidebar must show, in its order, written out: a slip in the panel
+    // table shows here.
     using enum PanelKey;
     const std::pair<PanelKey, const char*> entries[] = {
         {standard, "Standard"},      {scientific, "Scientifique"}, {graphing, "Graphique"},
@@ -203,8 +206,7 @@ TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
         SCOPED_TRACE(panel_name(key));
         QTest::mouseClick(window.sidebar_entry(key), Qt::LeftButton);
         EXPECT_EQ(window.shown_panel(), key);
-        for (PanelKey other : ALL_PANELS)
-            EXPECT_EQ(window.panel(other)->isVisible(), other == key);
+        for (PanelKey other : ALL_PANELS) EXPECT_EQ(window.panel(other)->isVisible(), other == key);
         expect_looks(key);
     }
 }
@@ -228,10 +230,13 @@ TEST_F(WindowTest, EveryShowingOfTheGraphingPanelPlotsOnce50MsLater) {
     QTest::mouseClick(entry(PanelKey::graphing), Qt::LeftButton);
     window.show_frame(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
     QTest::qWait(100);
     EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before + 2);
-    EXPECT_FALSE(window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden canvas
+    EXPECT_FALSE(
+        window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden
+                                                                             // canvas
 }
 
 TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
@@ -337,6 +342,39 @@ TEST_F(WindowTest, EveryKeyPressReachesTheEngineExactlyOnce) {
     }
     QTest::keyClick(entry(PanelKey::scientific), Qt::Key_Return);
     EXPECT_EQ(window.engine().expression, "55555");
+}
+
+// The router hands each key to the focused widget itself: the widget, its own filters
+// and the application's filters installed before the window meet each press once.
+TEST(KeyRouting, TheFocusedFieldAndEarlierFiltersMeetEachKeyPressOnce) {
+    struct Counter : QObject {
+        QObject* target = nullptr;
+        int presses = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && watched == target) ++presses;
+            return false;
+        }
+    };
+    Counter application_filter;
+    QCoreApplication::instance()->installEventFilter(&application_filter);
+    {
+        Orvanti window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* field = window.panel<PanelKey::standard>()->display;
+        Counter field_filter;
+        field->installEventFilter(&field_filter);
+        application_filter.target = field_filter.target = field;
+        field->setFocus();
+        field->setCursorPosition(0);
+        QTest::keyClick(field, '7');
+        EXPECT_EQ(application_filter.presses, 1);
+        EXPECT_EQ(field_filter.presses, 1);
+        EXPECT_EQ(field->text(), "7");  // the field typed "70", then the engine showed "7"
+        EXPECT_EQ(window.engine().expression, "7");
+        field->removeEventFilter(&field_filter);
+    }
+    QCoreApplication::instance()->removeEventFilter(&application_filter);
 }
 
 TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
