@@ -1,8 +1,10 @@
 // The one main window: the sidebar, the content area and the registry of the
 // panels of the panel table, over the calculator engine both keypads share. It
 // navigates: each panel is a class of its own folder that owns its state and
-// operations. `frames`, `current_frame`, `show_frame` and the builders
-// `_build_*_frame` keep their given names: a frame there is a panel.
+// operations. The given names keep their words: a frame is a panel (`frames`,
+// the registry; `current_frame`, `show_frame`, `_build_all_frames` and the
+// builders `_build_*_frame`), and a sidebar button or item is a SidebarEntry
+// (`sidebar_buttons`, `_sidebar_item`).
 #pragma once
 
 #include <QWidget>

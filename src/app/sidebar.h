@@ -60,5 +60,5 @@ private:
 // What assistive tools are told of a sidebar entry: a radio button of the group
 // of entries, checked while its panel is on show (a screen reader says the
 // checked state of a radio button, not the selected state of a tab). The factory
-// install_look() installs.
+// the window installs.
 QAccessibleInterface* sidebar_entry_accessible(const QString& class_name, QObject* object);
