@@ -19,17 +19,17 @@
 #include <vector>
 
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "keypad/keypad_panel.h"
+#include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "app/window_test_support.h"
-#include "keypad/keypad_test_support.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "ui/translations.h"
 #include "app/window_test_support.h"
+#include "ui/translations.h"
 
 namespace {
 

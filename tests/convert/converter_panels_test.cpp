@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "convert/convert_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "text/units.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "convert/convert_test_support.h"
 #include "ui/widget_test_support.h"
 
 namespace {

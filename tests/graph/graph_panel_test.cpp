@@ -7,10 +7,10 @@
 #include <QTest>
 #include <vector>
 
-#include "ui/palette.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "graph/graph_test_support.h"
+#include "ui/palette.h"
 #include "ui/widget_test_support.h"
 
 namespace {

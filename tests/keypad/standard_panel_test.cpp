@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/palette.h"
-#include "ui/style.h"
 #include "keypad/engine.h"
 #include "keypad/key_button.h"
 #include "keypad/keypad_panel.h"
 #include "keypad/keypad_test_support.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "ui/widget_test_support.h"
 
 namespace {

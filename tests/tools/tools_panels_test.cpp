@@ -18,8 +18,8 @@
 #include "text/date_text.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "ui/entry_bounds.h"
 #include "tools/tools_test_support.h"
+#include "ui/entry_bounds.h"
 #include "ui/widget_test_support.h"
 
 namespace {
