@@ -33,6 +33,10 @@ inline bool multiply_doubles(double a, double b, double& result) {
     result = a * b;
     return true;
 }
+inline bool negate_double(double a, double& result) {
+    result = -a;  // 0.0 gives -0.0, NaN stays NaN
+    return true;
+}
 bool true_divide_doubles(double a, double b, double& result);
 bool floor_divide_doubles(double a, double b, double& result);
 bool modulo_doubles(double a, double b, double& result);

@@ -275,6 +275,11 @@ TEST(Tokens, NumberLiterals) {
         {"1e-99999999999999999999", Number(0.0)},
         {"0e99999999999999999999", Number(0.0)},
         {ten_to_the(400) + "e-400", Number(1.0)},
+        // Leading zeros move no exponent.
+        {std::string(200, '0') + "1e-330", Number(0.0)},
+        {std::string(200, '0') + "5e400", Number(INF)},
+        {std::string(400, '0') + "1e-330", Number(0.0)},
+        {"0." + std::string(400, '0') + "1e50", Number(0.0)},
         // A literal may not run into a letter, a digit or "_".
         {"2pi", FAILS},
         {"2x", FAILS},
