@@ -437,6 +437,10 @@ TEST(Grammar, NestingLimit) {
     std::string many = "(1)";
     for (int i = 0; i < 999; ++i) many += "+(1)";
     EXPECT_TRUE(same_outcome(safe_eval(many), Number(1000)));
+    // Nor about how many calls: 0 times each, so x is left.
+    std::string calls_side_by_side = "x";
+    for (int i = 0; i < 250; ++i) calls_side_by_side += "+0*sin(x)+0*ln(x,2)";
+    EXPECT_TRUE(same_outcome(safe_eval(calls_side_by_side, plotter), Number(2.0)));
 }
 
 // The plotter binds x and six functions; x is 2.0 here.
@@ -485,6 +489,9 @@ TEST(Plotter, Bindings) {
         // Domain failures.
         {"ln(2,1)", FAILS},
         {"ln(0)", FAILS},
+        {"ln(0-0.5)", FAILS},
+        {"ln(x-2.5)", FAILS},
+        {"log(0-0.5)", FAILS},
         {"sqrt(-1)", FAILS},
         {"sqrt(10**400)", FAILS},
         {"log(-1)", FAILS},
