@@ -141,8 +141,8 @@ private:
     // except a jump).
     static std::size_t operand_count(const Instruction& instruction);
     // What the instruction computes from its operands, given bottom to top as
-    // the stack holds them; integer work is charged to `work` first. The one
-    // definition of every operation, for evaluating and for a plot's
+    // the stack holds them, by its row's Number rule; integer work is charged
+    // to `work` first, by its row's cost. For evaluating and for a plot's
     // preparation alike.
     Result operate(const Instruction& instruction, const Number* const* operands,
                    const Bound* bound, cost::WorkMeter& work) const;
