@@ -275,7 +275,7 @@ TEST(Tokens, NumberLiterals) {
         {"1e-99999999999999999999", Number(0.0)},
         {"0e99999999999999999999", Number(0.0)},
         {ten_to_the(400) + "e-400", Number(1.0)},
-        // Leading zeros move no exponent.
+        // Leading zeros leave the exponent as it is.
         {std::string(200, '0') + "1e-330", Number(0.0)},
         {std::string(200, '0') + "5e400", Number(INF)},
         {std::string(400, '0') + "1e-330", Number(0.0)},

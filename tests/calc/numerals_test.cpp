@@ -99,7 +99,7 @@ TEST(Numerals, OutOfRangeGoesToInfinityOrZeroByTheFirstSignificantDigit) {
         {"0.0e99999999999999999999", 0.0},
         {"1e99999999999999999999", INF},
         {"0.5", 0.5},
-        // Leading zeros move no exponent, before the point or after it.
+        // Leading zeros, before the point or after it, leave the exponent as it is.
         {zeros_200 + "1e-330", 0.0},
         {zeros_200 + "5e400", INF},
         {zeros + "1e-330", 0.0},

@@ -227,8 +227,9 @@ TEST(Robustness, IntegerWorkBoundOnBothSides) {
 // is too low lets the second run on; one too high fails the first.
 TEST(Robustness, IntegerWorkBoundReachedByEachOperation) {
     mpz_class a;
-    mpz_ui_pow_ui(a.get_mpz_t(), 3, 330000);       // 8172 limbs
-    const mpz_class b = calc_test::pow2(1048000);  // 16376 limbs
+    mpz_ui_pow_ui(a.get_mpz_t(), 3, 330000);  // 8172 limbs
+    // Under 128 KiB, so that a sanitizer's allocator keeps it in its pools.
+    const mpz_class b = calc_test::pow2(1000000);  // 15626 limbs
     const mpz_class c = calc_test::pow2(1048575);  // the largest power of two that can be
     calc::NameTable names = calc::function_bindings();
     names.set("a", Number(a));
@@ -243,14 +244,14 @@ TEST(Robustness, IntegerWorkBoundReachedByEachOperation) {
         std::size_t fails;
     };
     const Row rows[] = {
-        {"b+", 39000, Number(39000 * b), 48000},
-        {"-b+", 19500, Number(-19500 * b), 24000},
+        {"(b-b)+", 41000, Number(0), 50000},
+        {"-b+", 20500, Number(-20500 * b), 25000},
         {"a*a+", 98, Number(98 * a * a), 120},
         {"a/a+", 13000, Number(13000.0), 16000},
         {"c//a+", 54, Number(54 * quotient), 66},
         {"c%a+", 54, Number(54 * remainder), 66},
         {"3**330000+", 318, Number(318 * a), 390},
-        {"0*log(b)+", 39000, Number(0.0), 48000},  // each integer argument is read once
+        {"0*log(b)+", 41000, Number(0.0), 50000},  // each integer argument is read once
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.piece);

@@ -160,7 +160,7 @@ TEST(ReadAmount, RoundsCorrectlyToTheLimitsOfTheDoubles) {
     expect_same(read_amount(QString::fromLatin1(tie)), 1.0);
     expect_same(read_amount(QString::fromLatin1(beyond)), std::nextafter(1.0, 2.0));
     expect_same(read_amount(QString::fromLatin1(under_tie)), 1.0);
-    // Leading zeros move no exponent.
+    // Leading zeros leave the exponent as it is.
     const QString zeros(400, QLatin1Char('0'));
     expect_same(read_amount(zeros.left(200) + QStringLiteral("1e-330")), 0.0);
     expect_same(read_amount(QStringLiteral("-") + zeros.left(200) + QStringLiteral("5e400")), -INF);
