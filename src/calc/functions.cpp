@@ -63,14 +63,14 @@ Result of_double(const Number& x, DoubleFunction f) {
 
 // A logarithm (natural_log_of or log10_of_double) of a Number. An integer
 // beyond the double range is split into m * 2**k first: log(m) + log(2) * k.
-Result logarithm(const Number& x, DoubleFunction log) {
-    if (x.is_double()) return apply_to(x.real(), log);
-    if (const std::optional<double> d = integer_to_double(x.integer())) return apply_to(*d, log);
+Result logarithm(const Number& x, DoubleFunction log_of) {
+    if (x.is_double()) return apply_to(x.real(), log_of);
+    if (const std::optional<double> d = integer_to_double(x.integer())) return apply_to(*d, log_of);
     if (sgn(x.integer()) < 0) return EvalError{};
     const ScaledDouble split = split_integer(x.integer());
     double log_m = 0.0;
     double log_2 = 0.0;
-    if (!log(split.mantissa, log_m) || !log(2.0, log_2)) return EvalError{};
+    if (!log_of(split.mantissa, log_m) || !log_of(2.0, log_2)) return EvalError{};
     return log_m + log_2 * static_cast<double>(split.exponent);
 }
 
