@@ -12,15 +12,16 @@
 #include <QTest>
 #include <functional>
 
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "keypad/keypad_panel.h"
+#include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/bound_text.h"
-#include "widget_test_support.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "about/about_panel.h"
-#include "accessible_events.h"
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "convert/converter_form.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
@@ -22,7 +22,7 @@
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "widget_test_support.h"
+#include "ui/accessible_events.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         WindowFixture::SetUp();
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        for (PanelKey key : ALL_PANELS) connect_announce(window.frame(key));
+        for (PanelKey key : ALL_PANELS) connect_announce(window.panel(key));
     }
 
     void connect_announce(Panel* panel) {
@@ -149,7 +149,7 @@ TEST_F(HeardControls, APickFromTheOpenListIsNotSaidTwice) {
 // the sidebar: each is said as it reads, the attribution with its accent and sign.
 TEST_F(HeardControls, TabReadsTheAboutPanelLineByLine) {
     show(settings);
-    window.sidebar_button(settings)->setFocus();
+    window.sidebar_entry(settings)->setFocus();
     const Texts expected{
         "Orvanti", "© 2026 L'équipe Orvanti",
         "Modes disponibles : Standard, Scientifique, Graphique, Programmeur, Calcul de la date.\n"
@@ -166,7 +166,7 @@ TEST_F(HeardControls, TabReadsTheAboutPanelLineByLine) {
         EXPECT_TRUE(seen->state().focused);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window.sidebar_button(standard)));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window.sidebar_entry(standard)));
 }
 
 // Reached with Tab, a field is told focused before its text is selected, so that a screen
@@ -188,7 +188,7 @@ TEST_F(HeardControls, AFieldReachedWithTabIsFocusedBeforeItsTextIsSelected) {
         SCOPED_TRACE(panel_name(c.panel));
         show(c.panel);
         QLineEdit* field = c.field(window);
-        window.sidebar_button(settings)->setFocus();
+        window.sidebar_entry(settings)->setFocus();
         events.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), field);

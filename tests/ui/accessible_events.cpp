@@ -2,7 +2,7 @@
 // and hands it every event from then on, active or not.
 #define QT_STATICPLUGIN
 
-#include "accessible_events.h"
+#include "ui/accessible_events.h"
 
 #include <QAccessibleBridge>
 #include <QtPlugin>
