@@ -2,7 +2,7 @@
 # Checks that every #include of src/ and fuzz/ goes down the layers, never up or
 # sideways, and prints the folders' include graph:
 #   app (the window) > keypad, graph, tools, convert, about (the panels) > ui (the kit)
-#   > text > calc
+#   > text > calc, with engine (the calculator engine, no widgets) under keypad, over calc
 # A panel includes neither the window nor another panel; calc includes nothing of ours.
 # Usage: scripts/check-layers.sh [source-root]; exits 1 on a forbidden include.
 set -euo pipefail
@@ -11,20 +11,21 @@ cd "$root"
 
 # What each folder may include besides itself.
 declare -A allowed=(
-  [app]="keypad graph tools convert about ui text calc"
-  [keypad]="ui text calc"
+  [app]="keypad graph tools convert about engine ui text calc"
+  [keypad]="engine ui text calc"
   [graph]="ui text calc"
   [tools]="ui text calc"
   [convert]="ui text calc"
   [about]="ui text calc"
   [ui]="text calc"
   [text]="calc"
+  [engine]="calc"
   [calc]=""
   [fuzz]="text calc"
 )
 
 status=0
-for folder in app keypad graph tools convert about ui text calc fuzz; do
+for folder in app keypad graph tools convert about ui engine text calc fuzz; do
   dir=src/$folder
   [ "$folder" = fuzz ] && dir=fuzz
   [ -d "$dir" ] || continue

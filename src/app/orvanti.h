@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "app/panel_key.h"
-#include "keypad/engine.h"
+#include "engine/engine.h"
 
 class AboutPanel;
 class Announcer;
@@ -64,7 +64,7 @@ private:
     template <PanelKey key, typename P>
     Panel* _register(P* built);
 
-    // Set by the member initialiser, before any panel binds to it.
+    // Made before any panel is built over it; outlives them (~Orvanti).
     CalculatorEngine engine_;
 
     // Indexed by PanelKey, in panel order: the same panels twice, by their own

@@ -219,8 +219,8 @@ TEST_F(ConverterPanelsInTheWindow, AnErrorInOnePanelLeavesTheOthersAlone) {
     EXPECT_EQ(volume.result->text(), "2.5 Millilitre = 0.0025 Litre");
     EXPECT_EQ(volume.amount->text(), "2,5");
 
-    EXPECT_EQ(window.engine().expression, "");
-    EXPECT_EQ(window.engine().display_var.get(), "0");
+    EXPECT_EQ(window.engine().expression(), "");
+    EXPECT_EQ(window.engine().display_var(), "0");
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(GraphPanelInTheWindow, InvalidTextShowsTheMessage) {
     QTest::keyClick(entry(), Qt::Key_Return);
     EXPECT_EQ(graph->graph_expr.get(), "sin(x");
     EXPECT_EQ(items(), sine);
-    EXPECT_EQ(window.engine().display_var.get(), "0");  // the keys were not the calculator's
+    EXPECT_EQ(window.engine().display_var(), "0");  // the keys were not the calculator's
 
     plot();
     const double w = canvas()->width();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/orvanti.h"
-#include "keypad/engine.h"
+#include "engine/engine.h"
 #include "keypad/keypad_panel.h"
 #include "widget_test_support.h"
 

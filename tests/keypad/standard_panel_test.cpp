@@ -14,11 +14,11 @@
 
 #include "app/orvanti.h"
 #include "app/sidebar.h"
-#include "ui/palette.h"
-#include "ui/style.h"
-#include "keypad/engine.h"
+#include "engine/engine.h"
 #include "keypad/key_button.h"
 #include "keypad/keypad_panel.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 #include "widget_test_support.h"
 
 namespace {
@@ -130,8 +130,8 @@ TEST(StandardPanel, IntegersUpTo4300Digits) {
 TEST_F(StandardPanelTest, ErreurEmptiesTheExpressionButKeepsTheMemory) {
     click({"3", "M+", "1", "/", "0", "="});
     EXPECT_EQ(display()->text(), "Erreur");
-    EXPECT_EQ(engine.expression, "");
-    EXPECT_EQ(engine.memory_value, 3.0);
+    EXPECT_EQ(engine.expression(), "");
+    EXPECT_EQ(engine.memory_value(), 3.0);
 }
 
 TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsSilently) {
@@ -142,7 +142,7 @@ TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsS
     engine.clear_all();
     engine.add_text("10**400");
     click({"MC", "M+"});
-    EXPECT_EQ(engine.memory_value, 0.0);
+    EXPECT_EQ(engine.memory_value(), 0.0);
     EXPECT_EQ(display()->text(), "10**400");
 }
 
@@ -159,12 +159,12 @@ TEST_F(StandardPanelKeyboard, KeyboardRules) {
     QTest::keyClick(&window, 'e');
     QTest::keyClick(&window, Qt::Key_Delete);
     QTest::keyClick(&window, Qt::Key_Enter);  // the keypad's Enter is not Return
-    EXPECT_EQ(window.engine().expression, "42");
+    EXPECT_EQ(window.engine().expression(), "42");
     QTest::keyClick(&window, Qt::Key_Backspace);
     EXPECT_EQ(display()->text(), "4");
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(display()->text(), "0");
-    EXPECT_EQ(window.engine().expression, "");
+    EXPECT_EQ(window.engine().expression(), "");
 
     // The character decides, whatever the key: the numeric keypad types the same.
     QTest::keyClick(&window, Qt::Key_8, Qt::KeypadModifier);
@@ -174,7 +174,7 @@ TEST_F(StandardPanelKeyboard, KeyboardRules) {
     QTest::keyClick(&window, '/');
     QTest::keyClick(&window, '+');
     QTest::keyClick(&window, '-');
-    EXPECT_EQ(window.engine().expression, "8()./+-");
+    EXPECT_EQ(window.engine().expression(), "8()./+-");
 }
 
 TEST_F(StandardPanelKeyboard, ReturnOnEmptyExpressionKeepsTheDisplay) {
@@ -390,7 +390,7 @@ TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
     QTest::mouseMove(seven, QPoint(-20, -20));
     QTest::mouseRelease(seven, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(engine.expression, "");  // released off the key: no click
+    EXPECT_EQ(engine.expression(), "");  // released off the key: no click
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_BG));
 }
 

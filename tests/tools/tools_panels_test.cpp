@@ -304,8 +304,8 @@ TEST_F(ToolPanelsInTheWindow, TextsSurviveASwitchAndKeysNeverReachTheCalculator)
     QTest::mouseClick(dates.compute_button, Qt::LeftButton);
 
     // The keys went to the entries only, never to the calculator.
-    EXPECT_EQ(window.engine().display_var.get(), "0");
-    EXPECT_TRUE(window.engine().expression.empty());
+    EXPECT_EQ(window.engine().display_var(), "0");
+    EXPECT_TRUE(window.engine().expression().empty());
 
     show(PanelKey::standard);
     show(PanelKey::programmer);
