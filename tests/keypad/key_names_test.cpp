@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QSet>
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,83 +20,63 @@
 
 namespace {
 
-struct Announced {
-    const char* label;
-    const char* name;
-    const char* description;  // empty for the digits, which say what they are
+// What each key that is no digit does, in words.
+const std::map<QString, QString> DESCRIPTIONS = {
+    {"MC", "Effacer la mémoire"},
+    {"MR", "Rappeler la mémoire"},
+    {"M+", "Ajouter à la mémoire"},
+    {"M-", "Soustraire de la mémoire"},
+    {"C", "Tout effacer"},
+    {"⌫", "Effacer le dernier caractère"},
+    {"+/-", "Changer le signe"},
+    {"%", "Pourcentage"},
+    {"(", "Parenthèse ouvrante"},
+    {")", "Parenthèse fermante"},
+    {"/", "Diviser"},
+    {"*", "Multiplier"},
+    {"-", "Soustraire"},
+    {"+", "Additionner"},
+    {".", "Point décimal"},
+    {"=", "Calculer"},
+    {"sin", "Sinus, en degrés"},
+    {"cos", "Cosinus, en degrés"},
+    {"tan", "Tangente, en degrés"},
+    {"pi", "Nombre pi"},
+    {"ln", "Logarithme népérien"},
+    {"log", "Logarithme décimal"},
+    {"sqrt", "Racine carrée"},
+    {"e", "Nombre e"},
+    {"x^2", "Carré"},
+    {"x^y", "Puissance"},
+    {"1/x", "Inverse"},
+    {"n!", "Factorielle"},
 };
 
-// In table order: row by row, left to right.
-const Announced STANDARD[] = {
-    {"MC", "MC", "Effacer la mémoire"},
-    {"MR", "MR", "Rappeler la mémoire"},
-    {"M+", "M+", "Ajouter à la mémoire"},
-    {"M-", "M-", "Soustraire de la mémoire"},
-    {"C", "C", "Tout effacer"},
-    {"(", "(", "Parenthèse ouvrante"},
-    {")", ")", "Parenthèse fermante"},
-    {"%", "%", "Pourcentage"},
-    {"7", "7", ""},
-    {"8", "8", ""},
-    {"9", "9", ""},
-    {"/", "/", "Diviser"},
-    {"4", "4", ""},
-    {"5", "5", ""},
-    {"6", "6", ""},
-    {"*", "*", "Multiplier"},
-    {"1", "1", ""},
-    {"2", "2", ""},
-    {"3", "3", ""},
-    {"-", "-", "Soustraire"},
-    {"+/-", "+/-", "Changer le signe"},
-    {"0", "0", ""},
-    {".", ".", "Point décimal"},
-    {"+", "+", "Additionner"},
-    {"⌫", "Retour arrière", "Effacer le dernier caractère"},
-    {"=", "=", "Calculer"},
+// The one key named otherwise than by its label: speech cannot say the symbol.
+const std::map<QString, QString> NAMES = {{"⌫", "Retour arrière"}};
+
+// The labels in table order: row by row, left to right.
+const char* const STANDARD[] = {
+    "MC", "MR", "M+", "M-", "C", "(", ")", "%",   "7", "8", "9", "/", "4",
+    "5",  "6",  "*",  "1",  "2", "3", "-", "+/-", "0", ".", "+", "⌫", "=",
+};
+const char* const SCIENTIFIC[] = {
+    "sin", "cos", "tan", "pi", "ln", "log", "sqrt", "e", "x^2", "x^y", "1/x",
+    "n!",  "%",   "(",   ")",  "=",  "7",   "8",    "9", "/",   "4",   "5",
+    "6",   "*",   "1",   "2",  "3",  "-",   "C",    "0", ".",   "+",
 };
 
-const Announced SCIENTIFIC[] = {
-    {"sin", "sin", "Sinus, en degrés"},
-    {"cos", "cos", "Cosinus, en degrés"},
-    {"tan", "tan", "Tangente, en degrés"},
-    {"pi", "pi", "Nombre pi"},
-    {"ln", "ln", "Logarithme népérien"},
-    {"log", "log", "Logarithme décimal"},
-    {"sqrt", "sqrt", "Racine carrée"},
-    {"e", "e", "Nombre e"},
-    {"x^2", "x^2", "Carré"},
-    {"x^y", "x^y", "Puissance"},
-    {"1/x", "1/x", "Inverse"},
-    {"n!", "n!", "Factorielle"},
-    {"%", "%", "Pourcentage"},
-    {"(", "(", "Parenthèse ouvrante"},
-    {")", ")", "Parenthèse fermante"},
-    {"=", "=", "Calculer"},
-    {"7", "7", ""},
-    {"8", "8", ""},
-    {"9", "9", ""},
-    {"/", "/", "Diviser"},
-    {"4", "4", ""},
-    {"5", "5", ""},
-    {"6", "6", ""},
-    {"*", "*", "Multiplier"},
-    {"1", "1", ""},
-    {"2", "2", ""},
-    {"3", "3", ""},
-    {"-", "-", "Soustraire"},
-    {"C", "C", "Tout effacer"},
-    {"0", "0", ""},
-    {".", ".", "Point décimal"},
-    {"+", "+", "Additionner"},
-};
+bool is_digits(const QString& label) {
+    return !label.isEmpty() &&
+           std::all_of(label.begin(), label.end(), [](QChar c) { return c.isDigit(); });
+}
 
 TEST(KeyNames, EveryKeyIsNamedByItsLabelAndSymbolsAreDescribed) {
     CalculatorEngine engine;
     const struct {
         const char* name;
         KeypadPanel* (*build)(CalculatorEngine&, QWidget*);
-        std::span<const Announced> keys;
+        std::span<const char* const> labels;
     } keypads[] = {
         {"standard", &KeypadPanel::_build_standard_frame, STANDARD},
         {"scientific", &KeypadPanel::_build_scientific_frame, SCIENTIFIC},
@@ -107,16 +89,19 @@ TEST(KeyNames, EveryKeyIsNamedByItsLabelAndSymbolsAreDescribed) {
         EXPECT_EQ(std::size_t(panel->findChildren<KeyButton*>().size()), expected.size());
         ASSERT_EQ(panel->keys.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const Announced& want = expected[i];
+            const QString label = QString::fromUtf8(expected[i]);
             QPushButton* key = panel->keys[i];
-            SCOPED_TRACE(want.label);
-            EXPECT_EQ(key->text(), QString::fromUtf8(want.label));
+            SCOPED_TRACE(expected[i]);
+            EXPECT_EQ(key->text(), label);
+            // A digit says what it is; every other key is described.
+            EXPECT_NE(DESCRIPTIONS.contains(label), is_digits(label));
             QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(key);
             ASSERT_NE(announced, nullptr);
             EXPECT_EQ(announced->role(), QAccessible::Button);
-            EXPECT_EQ(announced->text(QAccessible::Name), QString::fromUtf8(want.name));
+            EXPECT_EQ(announced->text(QAccessible::Name),
+                      NAMES.contains(label) ? NAMES.at(label) : label);
             EXPECT_EQ(announced->text(QAccessible::Description),
-                      QString::fromUtf8(want.description));
+                      DESCRIPTIONS.contains(label) ? DESCRIPTIONS.at(label) : QString());
             seen.insert(key->text());
         }
     }
