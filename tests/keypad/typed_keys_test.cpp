@@ -69,4 +69,19 @@ TEST(TypedKeys, CharacterFirstThenReturnBackSpaceAndEscape) {
     }
 }
 
+// Exactly the characters the Standard panel's append keys type, each appending itself.
+TEST(TypedKeys, TheSeventeenCharactersOfTheAppendKeys) {
+    for (char c = 1; c < 127; ++c) {
+        SCOPED_TRACE(std::string(1, c));
+        const std::optional<engine::Command> command =
+            typed_command(QString(QChar(c)), Qt::Key_unknown);
+        const bool appends =
+            std::string_view("0123456789.+-*/()").find(c) != std::string_view::npos;
+        ASSERT_EQ(command.has_value(), appends);
+        if (!command) continue;
+        EXPECT_EQ(command->operation, add_text);
+        EXPECT_EQ(command->text, std::string_view(&c, 1));
+    }
+}
+
 }  // namespace
