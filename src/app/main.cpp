@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/application.h"
 #include "app/orvanti.h"
+#include "ui/application.h"
 
 int main(int argc, char* argv[]) {
     // The calculator takes no options: Qt sees only the program's name, so

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/orvanti.h"
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "graph/graph_panel.h"
@@ -20,7 +21,6 @@
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/entry_bounds.h"
-#include "widget_test_support.h"
 
 namespace {
 

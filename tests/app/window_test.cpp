@@ -16,13 +16,14 @@
 #include <utility>
 #include <vector>
 
-#include "ui/app_info.h"
 #include "app/orvanti.h"
-#include "ui/palette.h"
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
-#include "widget_test_support.h"
+#include "keypad/keypad_test_support.h"
+#include "ui/app_info.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    SidebarEntry* entry(PanelKey key) { return window.sidebar_button(key); }
+    SidebarEntry* entry(PanelKey key) { return window.sidebar_entry(key); }
 
     // Checks the resting look of every entry but `current`, which has the current look.
     void expect_looks(PanelKey current) {
         for (PanelKey key : ALL_PANELS) {
             SCOPED_TRACE(panel_name(key));
-            QPushButton* button = window.sidebar_button(key);
+            QPushButton* button = window.sidebar_entry(key);
             if (key == current) {
                 EXPECT_EQ(face_of_entry(button), QColor(ACCENT));
                 EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor("#FFFFFF"));
@@ -98,18 +99,21 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
 
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
-        EXPECT_EQ(window.frame(key)->parentWidget(), window.content);
-        EXPECT_EQ(window.frame(key)->isVisible(), key == PanelKey::standard);
+        EXPECT_EQ(window.panel(key)->parentWidget(), window.content);
+        EXPECT_EQ(window.panel(key)->isVisible(), key == PanelKey::standard);
     }
     // The size panels tested alone are given.
-    EXPECT_EQ(window.frame(PanelKey::standard)->size(), widget_test::PANEL_SIZE);
-    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(), 9);
+    EXPECT_EQ(window.panel(PanelKey::standard)->size(), widget_test::PANEL_SIZE);
+    // One entry per row of the panel table, and no other.
+    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(),
+              static_cast<qsizetype>(PANEL_COUNT));
     expect_looks(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "0");
 }
 
 TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
-    // The one place that spells out the panels and their order.
+    // What the sidebar must show, in its order, written out: a slip in the panel
+    // table shows here.
     using enum PanelKey;
     const std::pair<PanelKey, const char*> entries[] = {
         {standard, "Standard"},      {scientific, "Scientifique"}, {graphing, "Graphique"},
@@ -121,7 +125,7 @@ TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
         const auto [key, text] = entries[i];
         SCOPED_TRACE(panel_name(key));
         ASSERT_EQ(ALL_PANELS[i], key);
-        SidebarEntry* button = window.sidebar_button(key);
+        SidebarEntry* button = window.sidebar_entry(key);
         EXPECT_EQ(button->panel_key(), key);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), text);
@@ -144,7 +148,7 @@ TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
     const QList<QLabel*> headings = window.sidebar->findChildren<QLabel*>("sidebar_heading");
     ASSERT_EQ(headings.size(), 2);
     for (QLabel* heading : headings) rows.push_back({heading, 9, QFont::Bold});
-    for (PanelKey key : ALL_PANELS) rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
+    for (PanelKey key : ALL_PANELS) rows.push_back({window.sidebar_entry(key), 9, QFont::Normal});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget->property("text").toString().toStdString());
         EXPECT_EQ(row.widget->font().family(), "Tahoma");
@@ -184,7 +188,7 @@ TEST_F(WindowTest, SidebarStaysAt170PixelsWhateverTheSize) {
         QPushButton* settings = entry(PanelKey::settings);
         EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
         // The panel on show fills the content area, 10 px inside its 2 px border.
-        Panel* panel = window.frame(window.shown_panel());
+        Panel* panel = window.panel(window.shown_panel());
         EXPECT_EQ(panel->geometry(), window.content->rect().adjusted(12, 12, -12, -12));
     }
 }
@@ -194,7 +198,7 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
     EXPECT_EQ(window.size(), QSize(520, 480));
     window.resize(600, 500);
     for (PanelKey key : ALL_PANELS) {
-        QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(key), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(window.size(), QSize(600, 500)) << panel_name(key);
     }
@@ -203,10 +207,9 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
 TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
-        QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(key), Qt::LeftButton);
         EXPECT_EQ(window.shown_panel(), key);
-        for (PanelKey other : ALL_PANELS)
-            EXPECT_EQ(window.frame(other)->isVisible(), other == key);
+        for (PanelKey other : ALL_PANELS) EXPECT_EQ(window.panel(other)->isVisible(), other == key);
         expect_looks(key);
     }
 }
@@ -217,7 +220,7 @@ TEST_F(WindowTest, ChoosingTheCurrentEntryAgainResetsEveryEntry) {
     ASSERT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
     QTest::mouseClick(entry(PanelKey::standard), Qt::LeftButton);
     EXPECT_EQ(window.shown_panel(), PanelKey::standard);
-    EXPECT_TRUE(window.frame(PanelKey::standard)->isVisible());
+    EXPECT_TRUE(window.panel(PanelKey::standard)->isVisible());
     // Only a switch rests "Volume" while the pointer is still on it.
     expect_looks(PanelKey::standard);
 }
@@ -230,10 +233,13 @@ TEST_F(WindowTest, EveryShowingOfTheGraphingPanelPlotsOnce50MsLater) {
     QTest::mouseClick(entry(PanelKey::graphing), Qt::LeftButton);
     window.show_frame(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
     QTest::qWait(100);
     EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before + 2);
-    EXPECT_FALSE(window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden canvas
+    EXPECT_FALSE(
+        window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden
+                                                                             // canvas
 }
 
 TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
@@ -339,6 +345,39 @@ TEST_F(WindowTest, EveryKeyPressReachesTheEngineExactlyOnce) {
     }
     QTest::keyClick(entry(PanelKey::scientific), Qt::Key_Return);
     EXPECT_EQ(window.engine().expression(), "55555");
+}
+
+// The router hands each key to the focused widget itself: the widget, its own filters
+// and the application's filters installed before the window meet each press once.
+TEST(KeyRouting, TheFocusedFieldAndEarlierFiltersMeetEachKeyPressOnce) {
+    struct Counter : QObject {
+        QObject* target = nullptr;
+        int presses = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && watched == target) ++presses;
+            return false;
+        }
+    };
+    Counter application_filter;
+    QCoreApplication::instance()->installEventFilter(&application_filter);
+    {
+        Orvanti window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* field = window.panel<PanelKey::standard>()->display;
+        Counter field_filter;
+        field->installEventFilter(&field_filter);
+        application_filter.target = field_filter.target = field;
+        field->setFocus();
+        field->setCursorPosition(0);
+        QTest::keyClick(field, '7');
+        EXPECT_EQ(application_filter.presses, 1);
+        EXPECT_EQ(field_filter.presses, 1);
+        EXPECT_EQ(field->text(), "7");  // the field typed "70", then the engine showed "7"
+        EXPECT_EQ(window.engine().expression(), "7");
+        field->removeEventFilter(&field_filter);
+    }
+    QCoreApplication::instance()->removeEventFilter(&application_filter);
 }
 
 TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {

@@ -34,7 +34,7 @@
 
 #include "about/about_panel.h"
 #include "app/orvanti.h"
-#include "app/panel_key.h"
+#include "app/panel_table.h"
 #include "app/sidebar.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
@@ -177,49 +177,79 @@ struct Widgets {
     // Its labels with a member: results, rows, the note and the about texts.
     std::vector<QLabel*> labels;
     std::vector<QPushButton*> buttons;
+    // Set for the kinds of panel whose results a session checks.
+    KeypadPanel* keypad = nullptr;
+    const GraphPanel* graph = nullptr;
+    const ProgrammerPanel* programmer = nullptr;
+    const DatePanel* dates = nullptr;
+    const ConverterForm* form = nullptr;
+    // A unit converter's table; empty for the currency converter, which has its own rule.
+    std::span<const typed_text::UnitFactor> units{};
 };
 
-Widgets keypad_widgets(PanelKey key, KeypadPanel* keypad) {
-    return {key, {keypad->display}, {}, {}, keypad->keys};
+// One overload per type of panel: a panel of a new type does not compile here
+// until the session knows what to act on in it.
+Widgets widgets_in(PanelKey key, KeypadPanel* keypad) {
+    Widgets widgets{key, {keypad->display}, {}, {}, keypad->keys};
+    widgets.keypad = keypad;
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const GraphPanel* graph) {
+    Widgets widgets{key, {graph->graph_entry}, {}, {}, {graph->plot_button}};
+    widgets.graph = graph;
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const ProgrammerPanel* tool) {
+    Widgets widgets{key, {tool->prog_entry}, {}, {}, {}};
+    for (const ProgrammerPanel::ProgrammerRow& row : tool->prog_rows)
+        widgets.labels.push_back(row.value);
+    widgets.programmer = tool;
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const DatePanel* dates) {
+    Widgets widgets{key,
+                    {dates->start_entry, dates->end_entry},
+                    {},
+                    {dates->result_label},
+                    {dates->compute_button}};
+    widgets.dates = dates;
+    return widgets;
 }
 
 Widgets converter_widgets(PanelKey key, const ConverterForm& form) {
-    return {key, {form.amount}, {form.from, form.to}, {form.result}, {form.convert}};
+    Widgets widgets{key, {form.amount}, {form.from, form.to}, {form.result}, {form.convert}};
+    widgets.form = &form;
+    return widgets;
 }
 
-// Every panel of `window`, in panel order: indexed by index_of(key).
+Widgets widgets_in(PanelKey key, const CurrencyPanel* money) {
+    Widgets widgets = converter_widgets(key, money->form);
+    widgets.labels.push_back(money->note);
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const UnitPanel* units) {
+    Widgets widgets = converter_widgets(key, units->form);
+    widgets.units = units->units();
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const AboutPanel* about) {
+    Widgets widgets{
+        key, {}, {}, {about->name_label, about->copyright_label, about->modes_label}, {}};
+    if (about->photo_label != nullptr) widgets.labels.push_back(about->photo_label);
+    return widgets;
+}
+
+// Every panel of `window`, in panel order.
 std::vector<Widgets> widgets_of(const Orvanti& window) {
-    using enum PanelKey;
-    const GraphPanel* graph = window.panel<graphing>();
-    const ProgrammerPanel* tool = window.panel<programmer>();
-    const DatePanel* dates = window.panel<date>();
-    const CurrencyPanel* money = window.panel<currency>();
-    const AboutPanel* about = window.panel<settings>();
-
-    Widgets rows{programmer, {tool->prog_entry}, {}, {}, {}};
-    for (const ProgrammerPanel::ProgrammerRow& row : tool->prog_rows)
-        rows.labels.push_back(row.value);
-    Widgets money_widgets = converter_widgets(currency, money->form);
-    money_widgets.labels.push_back(money->note);
-    Widgets info{
-        settings, {}, {}, {about->name_label, about->copyright_label, about->modes_label}, {}};
-    if (about->photo_label != nullptr) info.labels.push_back(about->photo_label);
-
-    return {
-        keypad_widgets(standard, window.panel<standard>()),
-        keypad_widgets(scientific, window.panel<scientific>()),
-        {graphing, {graph->graph_entry}, {}, {}, {graph->plot_button}},
-        rows,
-        {date,
-         {dates->start_entry, dates->end_entry},
-         {},
-         {dates->result_label},
-         {dates->compute_button}},
-        money_widgets,
-        converter_widgets(volume, window.panel<volume>()->form),
-        converter_widgets(length, window.panel<length>()->form),
-        info,
-    };
+    std::vector<Widgets> panels;
+    window.for_each_panel(
+        [&](PanelKey key, auto* panel) { panels.push_back(widgets_in(key, panel)); });
+    return panels;
 }
 
 class Session {
@@ -230,8 +260,8 @@ public:
           seed_(seed),
           random_(seed),
           panels_(widgets_of(window)) {
-        displays_ = {window_.panel<PanelKey::standard>()->display,
-                     window_.panel<PanelKey::scientific>()->display};
+        for (const Widgets& panel : panels_)
+            if (panel.keypad != nullptr) displays_.push_back(panel.keypad->display);
         model_.display = engine_.display_var();
         model_.expression = engine_.expression();
         model_.memory = engine_.memory_value();
@@ -267,15 +297,9 @@ private:
 
     const Widgets& widgets(PanelKey key) const { return panels_[index_of(key)]; }
     const Widgets& shown() const { return widgets(window_.shown_panel()); }
-    static bool is_keypad(PanelKey key) {
-        return key == PanelKey::standard || key == PanelKey::scientific;
-    }
-    bool on_keypad() const { return is_keypad(window_.shown_panel()); }
+    bool on_keypad() const { return shown().keypad != nullptr; }
     // The keypad on show; only while on_keypad().
-    KeypadPanel* shown_keypad() const {
-        return window_.shown_panel() == PanelKey::standard ? window_.panel<PanelKey::standard>()
-                                                           : window_.panel<PanelKey::scientific>();
-    }
+    KeypadPanel* shown_keypad() const { return shown().keypad; }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -391,7 +415,7 @@ private:
 
     bool switch_panel(PanelKey key) {
         note(QStringLiteral("show ") + name_of(key));
-        QTest::mouseClick(window_.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window_.sidebar_entry(key), Qt::LeftButton);
         if (window_.shown_panel() != key) return fail("the sidebar did not switch panels");
         return check_engine() && check_other_texts();
     }
@@ -432,7 +456,7 @@ private:
     bool move_pointer() {
         std::vector<QWidget*> targets;
         for (QPushButton* b : shown().buttons) targets.push_back(b);
-        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_button(w.key));
+        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_entry(w.key));
         QWidget* target = targets[pick(targets.size())];
         note(QStringLiteral("pointer over %1")
                  .arg(target->objectName().isEmpty() ? qobject_cast<QPushButton*>(target)->text()
@@ -515,7 +539,7 @@ private:
             note(QStringLiteral("list %1 key %2").arg(list->accessibleName()).arg(move, 0, 16));
             list->setFocus();
             press(list, move);
-        } else if (!panel.buttons.empty() && (panel.key != PanelKey::graphing || chance(30))) {
+        } else if (!panel.buttons.empty() && (panel.graph == nullptr || chance(30))) {
             ok = press_button(panel, panel.buttons[pick(panel.buttons.size())]);
         } else {
             note(QStringLiteral("key to the window"));
@@ -566,35 +590,28 @@ private:
             }
         }
         // The programmer's rows follow every change of its text.
-        if (window_.shown_panel() == PanelKey::programmer) return check_programmer();
+        if (shown().programmer != nullptr) return check_programmer();
         return true;
     }
 
     bool press_button(const Widgets& panel, QPushButton* button) {
         note(QStringLiteral("click %1").arg(button->text()));
         QTest::mouseClick(button, Qt::LeftButton);
-        if (panel.key == PanelKey::date) {
-            const DatePanel* dates = window_.panel<PanelKey::date>();
+        if (const DatePanel* dates = panel.dates) {
             const QString expected =
                 typed_text::date_difference_text(dates->date_start.get(), dates->date_end.get());
             if (dates->date_result.get() != expected)
                 return fail("the date result is not the difference of the dates on show");
-        } else if (const ConverterForm* form = converter_form(panel.key)) {
-            const auto units =
-                panel.key == PanelKey::currency ? std::span<const typed_text::UnitFactor>(typed_text::RATES_EUR_BASE)
-                : panel.key == PanelKey::volume ? std::span<const typed_text::UnitFactor>(typed_text::VOLUME_TO_L)
-                                                : std::span<const typed_text::UnitFactor>(typed_text::LENGTH_TO_M);
+        } else if (const ConverterForm* form = panel.form) {
             const QString amount = form->amount->text();
             const QString from = form->from->currentText();
             const QString to = form->to->currentText();
-            const QString expected = panel.key == PanelKey::currency
-                                         ? typed_text::convert_currency_text(amount, from, to)
-                                         : typed_text::convert_unit_text(units, amount, from, to);
+            const QString expected =
+                panel.units.empty() ? typed_text::convert_currency_text(amount, from, to)
+                                    : typed_text::convert_unit_text(panel.units, amount, from, to);
             if (form->result->text() != expected)
                 return fail("the converter's result is not the conversion of its texts on show");
-        } else if (panel.key == PanelKey::graphing) {
-            // "Tracer" draws at once: two axes, then a curve or the message.
-            const GraphPanel* graph = window_.panel<PanelKey::graphing>();
+        } else if (const GraphPanel* graph = panel.graph) {
             const auto& items = graph->graph_canvas->items();
             const std::optional<graph::Size> size =
                 graph::plot_size(graph->graph_canvas->width(), graph->graph_canvas->height());
@@ -607,20 +624,6 @@ private:
                 return fail("the graph is not two axes and the curve or message of its text");
         }
         return true;
-    }
-
-    // The converter form of `key`'s panel; nullptr for a panel that is no converter.
-    const ConverterForm* converter_form(PanelKey key) const {
-        switch (key) {
-            case PanelKey::currency:
-                return &window_.panel<PanelKey::currency>()->form;
-            case PanelKey::volume:
-                return &window_.panel<PanelKey::volume>()->form;
-            case PanelKey::length:
-                return &window_.panel<PanelKey::length>()->form;
-            default:
-                return nullptr;
-        }
     }
 
     // ---- Checks ------------------------------------------------------------------
@@ -658,7 +661,7 @@ private:
     OtherTexts other_texts() const {
         OtherTexts snapshot;
         for (const Widgets& w : panels_) {
-            if (is_keypad(w.key)) continue;
+            if (w.keypad != nullptr) continue;
             for (QLineEdit* e : w.entries) snapshot.texts.push_back(e->text());
             for (QComboBox* l : w.lists) snapshot.texts.push_back(l->currentText());
             for (QLabel* l : w.labels) snapshot.texts.push_back(l->text());
@@ -678,8 +681,15 @@ private:
     }
 
     bool check_programmer() {
-        const ProgrammerPanel* tool = window_.panel<PanelKey::programmer>();
-        const std::optional<mpz_class> value = typed_text::read_integer_text(tool->prog_decimal.get());
+        for (const Widgets& panel : panels_)
+            if (panel.programmer != nullptr && !check_programmer(*panel.programmer)) return false;
+        return true;
+    }
+
+    bool check_programmer(const ProgrammerPanel& panel) {
+        const ProgrammerPanel* tool = &panel;
+        const std::optional<mpz_class> value =
+            typed_text::read_integer_text(tool->prog_decimal.get());
         static const int BASES[] = {2, 8, 16};
         for (std::size_t i = 0; i < tool->prog_rows.size(); ++i) {
             const QString expected = value ? typed_text::integer_form(*value, BASES[i]) : ERREUR;
