@@ -2,7 +2,7 @@
 # Checks that every #include of src/, fuzz/, tests/ and bench/ goes down the layers,
 # never up or sideways, and prints the folders' include graph:
 #   app (the window) > keypad, graph, tools, convert, about (the panels) > ui (the kit)
-#   > text > calc
+#   > text > calc, with engine (the calculator engine, no widgets) under keypad, over calc
 # A panel includes neither the window nor another panel; calc includes nothing of ours.
 # Each test folder tests/F may include what src/F may, and F itself: its own helpers
 # and those of the folders below ("keypad/keypad_test_support.h" counts as keypad).
@@ -17,18 +17,19 @@ cd "$root"
 
 # What each folder may include besides itself.
 declare -A allowed=(
-  [app]="keypad graph tools convert about ui text calc"
-  [keypad]="ui text calc"
+  [app]="keypad graph tools convert about engine ui text calc"
+  [keypad]="engine ui text calc"
   [graph]="ui text calc"
   [tools]="ui text calc"
   [convert]="ui text calc"
   [about]="ui text calc"
   [ui]="text calc"
   [text]="calc"
+  [engine]="calc"
   [calc]=""
   [fuzz]="text calc"
-  [session]="app keypad graph tools convert about ui text calc"
-  [bench]="app keypad graph tools convert about ui text calc"
+  [session]="app keypad graph tools convert about engine ui text calc"
+  [bench]="app keypad graph tools convert about engine ui text calc"
 )
 
 status=0
@@ -65,11 +66,11 @@ check() {  # check NAME FOLDER RULE: the includes of FOLDER, against the rule of
   echo "$name -> $(printf '%s\n' "${targets[@]}" | sort -u | tr '\n' ' ')"
 }
 
-for folder in app keypad graph tools convert about ui text calc; do
+for folder in app keypad graph tools convert about ui engine text calc; do
   check "$folder" "src/$folder" "$folder"
 done
 check fuzz fuzz fuzz
-for folder in app keypad graph tools convert about ui text calc session; do
+for folder in app keypad graph tools convert about ui engine text calc session; do
   check "tests/$folder" "tests/$folder" "$folder"
 done
 check bench bench bench

@@ -118,8 +118,13 @@ Orvanti::Orvanti() {
             [this](const QKeyEvent& event) { panel(current_frame)->key_pressed(event); });
 }
 
-// The router is a member, not a child: it goes before the panels a key press could reach.
-Orvanti::~Orvanti() = default;
+// Members go before children, so the panels go here: after the router, which could
+// hand them a key press, and before the engine they are built over.
+Orvanti::~Orvanti() {
+    key_router_.reset();
+    delete content;
+    content = nullptr;
+}
 
 void Orvanti::_build_layout() {
     auto* panes = new QHBoxLayout(this);

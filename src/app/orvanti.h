@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "app/panel_table.h"
-#include "keypad/engine.h"
+#include "engine/engine.h"
 
 class Announcer;
 class KeyRouter;
@@ -68,7 +68,7 @@ private:
     void _sidebar_item(PanelKey key, const QString& label, const QString& spoken);
     void _build_all_frames();
 
-    // Set by the member initialiser, before any panel binds to it.
+    // Made before any panel is built over it; outlives them (~Orvanti).
     CalculatorEngine engine_;
 
     // A pointer per row of the table, by the row's type (the leading void takes

@@ -4,21 +4,22 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "engine/engine.h"
+#include "keypad/key_button.h"
+#include "keypad/key_table.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "keypad/key_button.h"
-#include "keypad/engine.h"
-#include "keypad/key_table.h"
 
 QLineEdit* KeypadPanel::_build_display(QBoxLayout* column) {
     QLineEdit* field = make_entry_field(this, "display", QStringLiteral("Affichage"), mono_font(20),
-                                        engine_.display_var, DISPLAY_MAX_LENGTH);
+                                        display_text_, DISPLAY_MAX_LENGTH);
     field->setAlignment(Qt::AlignRight);
     field->setTextMargins(0, 8, 0, 8);
     column->addWidget(field);
@@ -37,8 +38,8 @@ QGridLayout* KeypadPanel::_make_keypad(QBoxLayout* column) {
 }
 
 QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
-                                       std::function<void()> command, int row, int col,
-                                       int colspan, QRgb bg) {
+                                       std::function<void()> command, int row, int col, int colspan,
+                                       QRgb bg) {
     auto* key = new KeyButton(text, grid->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* spoken = key_spoken_name(text.toStdString()))
@@ -56,39 +57,13 @@ QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
     return key;
 }
 
-std::function<void()> KeypadPanel::_key_command(const KeyDef& key) {
-    CalculatorEngine& engine = engine_;
-    const char* text = key.text != nullptr ? key.text : key.label;
-    switch (key.action) {
-        case KeyAction::append:
-            return [&engine, text] { engine.add_text(text); };
-        case KeyAction::function:
-            return [&engine, func = key.func] { engine.apply_function(func); };
-        case KeyAction::clear:
-            return [&engine] { engine.clear_all(); };
-        case KeyAction::backspace:
-            return [&engine] { engine.backspace(); };
-        case KeyAction::toggle_sign:
-            return [&engine] { engine.toggle_sign(); };
-        case KeyAction::calculate:
-            return [&engine] { engine.calculate(); };
-        case KeyAction::percent:
-            return [&engine] { engine.apply_percent(); };
-        case KeyAction::mem_clear:
-            return [&engine] { engine.mem_clear(); };
-        case KeyAction::mem_recall:
-            return [&engine] { engine.mem_recall(); };
-        case KeyAction::mem_add:
-            return [&engine] { engine.mem_add(); };
-        case KeyAction::mem_sub:
-            return [&engine] { engine.mem_sub(); };
-    }
-    return [] {};
-}
-
 KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_table,
                          QWidget* parent)
-    : Panel(parent), engine_(engine) {
+    : Panel(parent), engine_(engine), display_text_(engine.display_var()) {
+    // Both ways: the engine sets what every display shows, and an edit in one
+    // display shows in the other too.
+    connect(&engine_, &CalculatorEngine::display_changed, &display_text_, &BoundText::set);
+    connect(&display_text_, &BoundText::changed, &engine_, &CalculatorEngine::edit_display);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);  // below the display
@@ -103,8 +78,10 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
             row = key.row;
             col = 0;
         }
-        _make_button(grid, QString::fromUtf8(key.label), _key_command(key), row, col, key.colspan,
-                     key.face);
+        _make_button(
+            grid, QString::fromUtf8(key.label),
+            [this, command = key.command()] { engine_.run(command); }, row, col, key.colspan,
+            key.face);
         col += key.colspan;
         columns = std::max(columns, col);
     }
@@ -121,7 +98,12 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
 }
 
 void KeypadPanel::key_pressed(const QKeyEvent& event) {
-    engine_._on_key(event);
+    _on_key(event);
+}
+
+void KeypadPanel::_on_key(const QKeyEvent& event) {
+    if (const std::optional<engine::Command> command = typed_command(event.text(), event.key()))
+        engine_.run(*command);
 }
 
 QPushButton* KeypadPanel::key(const QString& label) const {

@@ -62,12 +62,12 @@ TEST_F(StandardPanelKeyboard, KeyboardRules) {
     QTest::keyClick(&window, 'e');
     QTest::keyClick(&window, Qt::Key_Delete);
     QTest::keyClick(&window, Qt::Key_Enter);  // the keypad's Enter is not Return
-    EXPECT_EQ(window.engine().expression, "42");
+    EXPECT_EQ(window.engine().expression(), "42");
     QTest::keyClick(&window, Qt::Key_Backspace);
     EXPECT_EQ(display()->text(), "4");
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(display()->text(), "0");
-    EXPECT_EQ(window.engine().expression, "");
+    EXPECT_EQ(window.engine().expression(), "");
 
     // The character decides, whatever the key: the numeric keypad types the same.
     QTest::keyClick(&window, Qt::Key_8, Qt::KeypadModifier);
@@ -77,7 +77,7 @@ TEST_F(StandardPanelKeyboard, KeyboardRules) {
     QTest::keyClick(&window, '/');
     QTest::keyClick(&window, '+');
     QTest::keyClick(&window, '-');
-    EXPECT_EQ(window.engine().expression, "8()./+-");
+    EXPECT_EQ(window.engine().expression(), "8()./+-");
 }
 
 TEST_F(StandardPanelKeyboard, ReturnOnEmptyExpressionKeepsTheDisplay) {
@@ -214,7 +214,7 @@ TEST_F(GraphPanelInTheWindow, InvalidTextShowsTheMessage) {
     QTest::keyClick(entry(), Qt::Key_Return);
     EXPECT_EQ(graph->graph_expr.get(), "sin(x");
     EXPECT_EQ(items(), sine);
-    EXPECT_EQ(window.engine().display_var.get(), "0");  // the keys were not the calculator's
+    EXPECT_EQ(window.engine().display_var(), "0");  // the keys were not the calculator's
 
     plot();
     const double w = canvas()->width();
@@ -250,8 +250,8 @@ TEST_F(ToolPanelsInTheWindow, TextsSurviveASwitchAndKeysNeverReachTheCalculator)
     QTest::mouseClick(dates.compute_button, Qt::LeftButton);
 
     // The keys went to the entries only, never to the calculator.
-    EXPECT_EQ(window.engine().display_var.get(), "0");
-    EXPECT_TRUE(window.engine().expression.empty());
+    EXPECT_EQ(window.engine().display_var(), "0");
+    EXPECT_TRUE(window.engine().expression().empty());
 
     show(PanelKey::standard);
     show(PanelKey::programmer);
@@ -303,8 +303,8 @@ TEST_F(ConverterPanelsInTheWindow, AnErrorInOnePanelLeavesTheOthersAlone) {
     EXPECT_EQ(volume.result->text(), "2.5 Millilitre = 0.0025 Litre");
     EXPECT_EQ(volume.amount->text(), "2,5");
 
-    EXPECT_EQ(window.engine().expression, "");
-    EXPECT_EQ(window.engine().display_var.get(), "0");
+    EXPECT_EQ(window.engine().expression(), "");
+    EXPECT_EQ(window.engine().display_var(), "0");
 }
 
 }  // namespace

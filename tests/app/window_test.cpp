@@ -11,7 +11,10 @@
 #include <QTest>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/orvanti.h"
 #include "app/sidebar.h"
@@ -310,7 +313,7 @@ TEST_F(WindowTest, SwitchingPanelsKeepsTheirTexts) {
     EXPECT_EQ(window.panel<PanelKey::scientific>()->display->text(), "12a");
     QTest::mouseClick(entry(PanelKey::standard), Qt::LeftButton);
     EXPECT_EQ(field->text(), "12a");
-    EXPECT_EQ(window.engine().expression, "12");
+    EXPECT_EQ(window.engine().expression(), "12");
 }
 
 // --- Key routing -------------------------------------------------------------------
@@ -322,7 +325,7 @@ TEST_F(WindowTest, FocusedDisplayFieldEditsFirstThenTheEngineSetsTheDisplay) {
     field->setCursorPosition(0);
     QTest::keyClick(field, '3');
     EXPECT_EQ(field->text(), "123");
-    EXPECT_EQ(window.engine().expression, "123");
+    EXPECT_EQ(window.engine().expression(), "123");
 
     field->setCursorPosition(0);
     QTest::keyClick(field, Qt::Key_Backspace);  // nothing before the cursor; the engine deletes
@@ -338,10 +341,10 @@ TEST_F(WindowTest, EveryKeyPressReachesTheEngineExactlyOnce) {
     for (QWidget* receiver : receivers) {
         QTest::keyClick(receiver, '5');
         expected += '5';
-        EXPECT_EQ(window.engine().expression, expected) << receiver->metaObject()->className();
+        EXPECT_EQ(window.engine().expression(), expected) << receiver->metaObject()->className();
     }
     QTest::keyClick(entry(PanelKey::scientific), Qt::Key_Return);
-    EXPECT_EQ(window.engine().expression, "55555");
+    EXPECT_EQ(window.engine().expression(), "55555");
 }
 
 // The router hands each key to the focused widget itself: the widget, its own filters
@@ -371,7 +374,7 @@ TEST(KeyRouting, TheFocusedFieldAndEarlierFiltersMeetEachKeyPressOnce) {
         EXPECT_EQ(application_filter.presses, 1);
         EXPECT_EQ(field_filter.presses, 1);
         EXPECT_EQ(field->text(), "7");  // the field typed "70", then the engine showed "7"
-        EXPECT_EQ(window.engine().expression, "7");
+        EXPECT_EQ(window.engine().expression(), "7");
         field->removeEventFilter(&field_filter);
     }
     QCoreApplication::instance()->removeEventFilter(&application_filter);
@@ -383,7 +386,7 @@ TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
     QTest::keyClicks(&window, "12+");
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Backspace);
-    EXPECT_EQ(window.engine().expression, "4");
+    EXPECT_EQ(window.engine().expression(), "4");
     window.show_frame(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "4");
 }
@@ -430,6 +433,22 @@ TEST(WindowIcon, LoadedOnlyWhenPresentAndReadable) {
         }
         EXPECT_EQ(window.shown_panel(), PanelKey::standard);
     }
+}
+
+// The keypads are built over the window's engine: closing the window takes them
+// away before it, with a focused display too.
+TEST(WindowLifetime, TheKeypadsGoBeforeTheEngine) {
+    auto window = std::make_unique<Orvanti>();
+    window->show();
+    window->panel<PanelKey::standard>()->display->setFocus();
+    std::vector<std::string> gone;
+    QObject::connect(&window->engine(), &QObject::destroyed, [&] { gone.push_back("engine"); });
+    QObject::connect(window->panel<PanelKey::standard>(), &QObject::destroyed,
+                     [&] { gone.push_back("standard"); });
+    QObject::connect(window->panel<PanelKey::scientific>(), &QObject::destroyed,
+                     [&] { gone.push_back("scientific"); });
+    window.reset();
+    EXPECT_EQ(gone, (std::vector<std::string>{"standard", "scientific", "engine"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "keypad/engine.h"
+#include "engine/engine.h"
 #include "keypad/keypad_panel.h"
 #include "keypad/keypad_test_support.h"
 #include "ui/widget_test_support.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "keypad/engine.h"
+#include "engine/engine.h"
 #include "keypad/key_button.h"
 #include "keypad/keypad_panel.h"
 #include "keypad/keypad_test_support.h"
@@ -120,8 +120,8 @@ TEST(StandardPanel, IntegersUpTo4300Digits) {
 TEST_F(StandardPanelTest, ErreurEmptiesTheExpressionButKeepsTheMemory) {
     click({"3", "M+", "1", "/", "0", "="});
     EXPECT_EQ(display()->text(), "Erreur");
-    EXPECT_EQ(engine.expression, "");
-    EXPECT_EQ(engine.memory_value, 3.0);
+    EXPECT_EQ(engine.expression(), "");
+    EXPECT_EQ(engine.memory_value(), 3.0);
 }
 
 TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsSilently) {
@@ -132,7 +132,7 @@ TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsS
     engine.clear_all();
     engine.add_text("10**400");
     click({"MC", "M+"});
-    EXPECT_EQ(engine.memory_value, 0.0);
+    EXPECT_EQ(engine.memory_value(), 0.0);
     EXPECT_EQ(display()->text(), "10**400");
 }
 
@@ -313,7 +313,7 @@ TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
     QTest::mouseMove(seven, QPoint(-20, -20));
     QTest::mouseRelease(seven, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(engine.expression, "");  // released off the key: no click
+    EXPECT_EQ(engine.expression(), "");  // released off the key: no click
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_BG));
 }
 

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <span>
@@ -38,15 +39,16 @@
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/formatting.h"
+#include "calc/functions.h"
 #include "calc/number.h"
 #include "convert/converter_form.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
+#include "engine/engine.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "graph/plot.h"
-#include "keypad/engine.h"
-#include "keypad/engine_math.h"
+#include "keypad/key_table.h"
 #include "keypad/keypad_panel.h"
 #include "text/conversion.h"
 #include "text/date_text.h"
@@ -74,11 +76,15 @@ bool same_double(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// What "=" shows for `expression`, by the core alone; empty for "Erreur".
-std::optional<std::string> core_equals(const std::string& expression) {
-    const calc::Result value = calc::safe_eval(expression);
+// What "=", "%" and the function keys show for a value: rounded to 10 places, as text.
+std::optional<std::string> shown_text(const calc::Result& value) {
     if (!value) return std::nullopt;
     return calc::number_to_text(calc::round_places(*value, 10));
+}
+
+// What "=" shows for `expression`, by the core alone; empty for "Erreur".
+std::optional<std::string> core_equals(const std::string& expression) {
+    return shown_text(calc::safe_eval(expression));
 }
 
 calc::Result value_or_zero(const std::string& expression) {
@@ -89,9 +95,47 @@ calc::Result value_or_zero(const std::string& expression) {
 std::optional<std::string> core_percent(const std::string& expression) {
     const calc::Result value = value_or_zero(expression);
     if (!value) return std::nullopt;
-    const calc::Result quotient = calc::true_divide(*value, calc::Number(100));
-    if (!quotient) return std::nullopt;
-    return calc::number_to_text(calc::round_places(*quotient, 10));
+    return shown_text(calc::true_divide(*value, calc::Number(100)));
+}
+
+bool is_function_key(std::string_view label) {
+    static const std::string_view FUNCTION_KEYS[] = {"sin",  "cos", "tan", "ln", "log",
+                                                     "sqrt", "x^2", "1/x", "n!"};
+    return std::ranges::find(FUNCTION_KEYS, label) != std::end(FUNCTION_KEYS);
+}
+
+// What the function key labelled `label` computes from `value`, before rounding: the
+// keys' rules written again over the core and <cmath>, apart from the keypad's code.
+calc::Result function_key_value(std::string_view label, const calc::Number& value) {
+    if (label == "sin" || label == "cos" || label == "tan") {
+        const std::optional<double> degrees = calc::to_double(value);
+        if (!degrees || std::isinf(*degrees)) return calc::EvalError{};
+        const double angle = *degrees * (std::numbers::pi / 180.0);
+        return label == "sin"   ? std::sin(angle)
+               : label == "cos" ? std::cos(angle)
+                                : std::tan(angle);
+    }
+    if (label == "sqrt") {
+        const std::optional<double> d = calc::to_double(value);
+        if (!d || *d < 0.0) return calc::EvalError{};
+        return std::sqrt(*d);
+    }
+    if (label == "ln") return calc::natural_log(value);
+    if (label == "log") return calc::log10_of(value);
+    if (label == "x^2") return calc::power(value, calc::Number(2));
+    if (label == "1/x") return calc::true_divide(calc::Number(1), value);
+    // n!: of the value truncated toward zero, up to 1558! and its 4300 digits.
+    mpz_class n;
+    if (value.is_integer()) {
+        n = value.integer();
+    } else {
+        if (!std::isfinite(value.real())) return calc::EvalError{};
+        n = std::trunc(value.real());
+    }
+    if (n < 0 || n > 1558) return calc::EvalError{};
+    mpz_class product = 1;
+    for (unsigned long k = 2; k <= n.get_ui(); ++k) product *= k;
+    return product;
 }
 
 // Sends one key press and release carrying `text` to `target` as the keyboard
@@ -218,9 +262,9 @@ public:
           panels_(widgets_of(window)) {
         for (const Widgets& panel : panels_)
             if (panel.keypad != nullptr) displays_.push_back(panel.keypad->display);
-        model_.display = engine_.display_var.get();
-        model_.expression = engine_.expression;
-        model_.memory = engine_.memory_value;
+        model_.display = engine_.display_var();
+        model_.expression = engine_.expression();
+        model_.memory = engine_.memory_value();
         texts_ = other_texts();
     }
 
@@ -269,8 +313,8 @@ private:
         std::ostringstream out;
         out << what << "\n  at step " << step_ << " of the session with seed " << seed_
             << " (ORVANTI_SESSION_SEED=" << seed_ << " repeats it)\n  expression \""
-            << engine_.expression << "\", display \"" << engine_.display_var.get().toStdString()
-            << "\", memory " << engine_.memory_value << ", panel "
+            << engine_.expression() << "\", display \"" << engine_.display_var().toStdString()
+            << "\", memory " << engine_.memory_value() << ", panel "
             << panel_name(window_.shown_panel()) << "\n  last steps:";
         for (const QString& line : recent_) out << "\n    " << line.toStdString();
         ADD_FAILURE() << out.str();
@@ -301,20 +345,12 @@ private:
                                      : calc::subtract(calc::Number(model_.memory), *value);
         if (sum) model_.memory = calc::to_double(*sum).value();
     }
-    void model_function(keypad::Function func) {
-        const calc::Result value = value_or_zero(model_.expression);
-        show_result(value ? keypad::result_text(keypad::function_result(func, *value))
-                          : std::nullopt);
-    }
     void model_key_label(const QString& label) {
         const std::string text = label.toStdString();
-        using enum keypad::Function;
-        static const std::pair<const char*, keypad::Function> FUNCTIONS[] = {
-            {"sin", sine},       {"cos", cosine},      {"tan", tangent},
-            {"ln", natural_log}, {"log", decimal_log}, {"sqrt", square_root},
-            {"x^2", square},     {"1/x", reciprocal},  {"n!", factorial}};
-        for (const auto& [shown, func] : FUNCTIONS)
-            if (text == shown) return model_function(func);
+        if (is_function_key(text)) {
+            const calc::Result value = value_or_zero(model_.expression);
+            return show_result(value ? shown_text(function_key_value(text, *value)) : std::nullopt);
+        }
         if (text == "C") return set_expression({});
         if (text == "⌫") {
             std::string shorter = model_.expression;
@@ -340,9 +376,9 @@ private:
     // A key press while a keypad panel is on show; `in_display` when a display
     // field had the focus and edited itself first.
     void model_key(const Key& key, bool in_display) {
-        const bool typed =
-            key.text.size() == 1 && key.text[0].unicode() < 128 &&
-            QByteArrayView("0123456789.+-*/()").contains(static_cast<char>(key.text[0].unicode()));
+        const bool typed = key.text.size() == 1 && key.text[0].unicode() < 128 &&
+                           TYPED_CHARACTERS.find(static_cast<char>(key.text[0].unicode())) !=
+                               std::string_view::npos;
         if (typed) return set_expression(model_.expression + key.text.toStdString());
         if (key.code == Qt::Key_Return) {
             if (!model_.expression.empty()) return model_calculate();
@@ -385,6 +421,7 @@ private:
     }
 
     bool click_keypad_key() {
+        static const QString TYPED = QString::fromLatin1(TYPED_CHARACTERS);
         // Mostly digits and operators, so that "=" often meets a valid expression.
         const int roll = pick(100);
         const QString group = roll < 55   ? QStringLiteral("0123456789")
@@ -395,9 +432,7 @@ private:
         for (QPushButton* key : shown().buttons) {
             const QString label = key->text();
             const bool in_group = label.size() == 1 && group.contains(label);
-            if (group.isEmpty()
-                    ? !QStringLiteral("0123456789+-*/().").contains(label) || label.size() != 1
-                    : in_group)
+            if (group.isEmpty() ? label.size() != 1 || !TYPED.contains(label) : in_group)
                 keys.push_back(key);
         }
         QPushButton* key = keys[pick(keys.size())];
@@ -451,7 +486,6 @@ private:
     }
 
     Key random_calculator_key() {
-        static const char TYPED[] = "0123456789.+-*/()";
         static const Key OTHERS[] = {
             {Qt::Key_Return, "\r"},     {Qt::Key_Enter, "\r"}, {Qt::Key_Backspace, "\b"},
             {Qt::Key_Escape, "\x1b"},   {Qt::Key_Equal, "="},  {Qt::Key_Percent, "%"},
@@ -463,7 +497,8 @@ private:
             {Qt::Key_Backtab, {}},
         };
         if (chance(40)) return character_key(QChar(u'0' + pick(10)));
-        if (chance(50)) return character_key(QChar(TYPED[pick(sizeof TYPED - 1)]));
+        if (chance(50))
+            return character_key(QChar(TYPED_CHARACTERS[pick(TYPED_CHARACTERS.size())]));
         return OTHERS[pick(std::size(OTHERS))];
     }
 
@@ -593,25 +628,25 @@ private:
 
     // ---- Checks ------------------------------------------------------------------
     bool check_engine() {
-        const QString display = engine_.display_var.get();
+        const QString display = engine_.display_var();
         for (QLineEdit* field : displays_)
             if (field->text() != display)
                 return fail("a display field differs from the display text");
-        for (const char c : engine_.expression)
+        for (const char c : engine_.expression())
             if (static_cast<unsigned char>(c) >= 128 || !std::strchr("0123456789.+-*/()piefna", c))
                 return fail("the expression holds a character no key or result gives");
-        if (engine_.expression != model_.expression)
+        if (engine_.expression() != model_.expression)
             return fail("the expression is not \"" + model_.expression + "\"");
-        if (!same_double(engine_.memory_value, model_.memory))
+        if (!same_double(engine_.memory_value(), model_.memory))
             return fail("the memory is not " + std::to_string(model_.memory));
         if (model_.display && display != *model_.display)
             return fail("the display is not \"" + model_.display->toStdString() + "\"");
         // The engine's own rule, independent of the model.
-        const QString shown_expression = engine_.expression.empty()
+        const QString shown_expression = engine_.expression().empty()
                                              ? QStringLiteral("0")
-                                             : QString::fromLatin1(engine_.expression);
+                                             : QString::fromLatin1(engine_.expression());
         if (model_.display && display != shown_expression &&
-            !(display == ERREUR && engine_.expression.empty()))
+            !(display == ERREUR && engine_.expression().empty()))
             return fail("the display shows neither the expression nor \"Erreur\"");
         return true;
     }
@@ -672,19 +707,19 @@ private:
             return false;
         const KeypadPanel* keypad = window_.panel<PanelKey::standard>();
         QPushButton* equals = keypad->key(QStringLiteral("="));
-        if (engine_.expression.empty()) {
+        if (engine_.expression().empty()) {
             const QString digit = QString::number(1 + pick(9));
             note(QStringLiteral("click ") + digit);
             model_key_label(digit);
             QTest::mouseClick(keypad->key(digit), Qt::LeftButton);
         }
-        const std::string before = engine_.expression;
+        const std::string before = engine_.expression();
         note(QStringLiteral("checked = on \"%1\"").arg(QString::fromLatin1(before).left(80)));
         model_key_label(QStringLiteral("="));
         QTest::mouseClick(equals, Qt::LeftButton);
         const std::optional<std::string> core = core_equals(before);
         const QString expected = core ? QString::fromLatin1(*core) : ERREUR;
-        if (engine_.display_var.get() != expected)
+        if (engine_.display_var() != expected)
             return fail("\"=\" does not show what the core gives for \"" + before + "\"");
         return check_engine() && check_other_texts();
     }
