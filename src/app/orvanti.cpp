@@ -1,7 +1,6 @@
 #include "app/orvanti.h"
 
 #include <QBoxLayout>
-#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -18,13 +17,13 @@
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "ui/panel.h"
 #include "ui/announcer.h"
 #include "ui/app_info.h"
+#include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/panel.h"
 #include "ui/style.h"
-#include "ui/fields.h"
 
 // One row per panel, in panel order: it drives the sidebar, the building and the registry.
 struct Orvanti::PanelDef {
@@ -50,8 +49,7 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
     static constexpr PanelDef PANELS[] = {
         {standard, "Standard", calculator,
          [](Orvanti& w) {
-             return w._register<standard>(
-                 KeypadPanel::_build_standard_frame(w.engine_, w.content));
+             return w._register<standard>(KeypadPanel::_build_standard_frame(w.engine_, w.content));
          }},
         {scientific, "Scientifique", calculator,
          [](Orvanti& w) {
@@ -64,8 +62,7 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
          }},
         {programmer, "Programmeur", calculator,
          [](Orvanti& w) {
-             return w._register<programmer>(
-                 ProgrammerPanel::_build_programmer_frame(w.content));
+             return w._register<programmer>(ProgrammerPanel::_build_programmer_frame(w.content));
          }},
         {date, "Calcul de la date", calculator,
          [](Orvanti& w) { return w._register<date>(DatePanel::_build_date_frame(w.content)); }},
@@ -74,13 +71,9 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
              return w._register<currency>(CurrencyPanel::_build_currency_frame(w.content));
          }},
         {volume, "Volume", converter,
-         [](Orvanti& w) {
-             return w._register<volume>(UnitPanel::_build_volume_frame(w.content));
-         }},
+         [](Orvanti& w) { return w._register<volume>(UnitPanel::_build_volume_frame(w.content)); }},
         {length, "Longueur", converter,
-         [](Orvanti& w) {
-             return w._register<length>(UnitPanel::_build_length_frame(w.content));
-         }},
+         [](Orvanti& w) { return w._register<length>(UnitPanel::_build_length_frame(w.content)); }},
         {settings, "Parametres", bottom,
          [](Orvanti& w) {
              return w._register<settings>(AboutPanel::_build_settings_frame(
@@ -90,11 +83,13 @@ std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
     };
     static_assert(std::size(PANELS) == PANEL_COUNT);
     static_assert(std::tuple_size_v<decltype(typed_panels)> == PANEL_COUNT);
-    static_assert([] {
-        for (std::size_t i = 0; i < PANEL_COUNT; ++i)
-            if (PANELS[i].key != ALL_PANELS[i]) return false;
-        return true;
-    }(), "the table lists the panels in panel order");
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < PANEL_COUNT; ++i)
+                if (PANELS[i].key != ALL_PANELS[i]) return false;
+            return true;
+        }(),
+        "the table lists the panels in panel order");
     return PANELS;
 }
 
@@ -106,12 +101,9 @@ Orvanti::Orvanti() {
     setObjectName(QStringLiteral("orvanti"));
     setPalette(window_palette());
 
-    const QString icon_file = resource_path(QStringLiteral("icone.ico"));
-    if (QFileInfo::exists(icon_file)) {
-        // A file Qt cannot read yields an icon without sizes: keep the default one.
-        const QIcon icon(icon_file);
-        if (!icon.availableSizes().isEmpty()) setWindowIcon(icon);
-    }
+    // A file that cannot be read leaves the default icon.
+    const QIcon icon = load_window_icon(resource_path(QStringLiteral("icone.ico")));
+    if (!icon.isNull()) setWindowIcon(icon);
 
     announcer_ = new Announcer(this);
     _build_layout();
