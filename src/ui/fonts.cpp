@@ -24,47 +24,51 @@ const QStringList MONO_NEAREST = {QStringLiteral("DejaVu Sans Mono"),
                                   QStringLiteral("Noto Sans Mono")};
 
 #ifdef ORVANTI_FONTCONFIG
-// The family fontconfig picks for `family`, as fc-match does.
-QString fontconfig_match(const char* family) {
+// The families fontconfig's rules put in a request for `family`, in order, as
+// fc-match would try them. No font is matched: this costs little more than loading
+// fontconfig, which Qt does anyway.
+QStringList fontconfig_families(const char* family) {
+    QStringList families;
     FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) return {};
+    if (pattern == nullptr) return families;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
+        FcChar8* name = nullptr;
+        for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+            families.append(QString::fromUtf8(reinterpret_cast<const char*>(name)));
+    }
     FcPatternDestroy(pattern);
-    QString name;
-    FcChar8* found = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch)
-        name = QString::fromUtf8(reinterpret_cast<const char*>(found));
-    if (match != nullptr) FcPatternDestroy(match);
-    return name;
+    return families;
 }
 #endif
 
-// The user's own choice for `family`, when their fontconfig settings make one: an
-// alias gives another font than the generic family `generic` would. Without one,
-// fontconfig only falls back to that generic family's font, whose widths are not
-// the nearest ones.
-QString users_alias(const char* family, const char* generic) {
+// The user's own choices for `family`, from their fontconfig aliases: what their
+// rules put before it, and after it ahead of the fonts of the generic family
+// `generic`, to which fontconfig's own rules send it. Without an alias, the fonts
+// of `generic` follow it at once, and their widths are not the nearest ones.
+QStringList users_aliases(const char* family, const char* generic) {
+    QStringList aliases;
 #ifdef ORVANTI_FONTCONFIG
-    const QString chosen = fontconfig_match(family);
-    if (!chosen.isEmpty() && chosen != fontconfig_match(generic)) return chosen;
+    const QStringList requested = fontconfig_families(family);
+    const QStringList defaults = fontconfig_families(generic);
+    const QString own = QString::fromLatin1(family);
+    const qsizetype at = requested.indexOf(own);
+    if (at < 0 || defaults.isEmpty()) return aliases;
+    aliases = requested.mid(0, at);
+    for (qsizetype i = at + 1; i < requested.size() && requested[i] != defaults.first(); ++i)
+        if (requested[i] != own) aliases.append(requested[i]);
 #else
     (void)family;
     (void)generic;
 #endif
-    return {};
+    return aliases;
 }
 
 // Qt tries the substitutes of a family it lacks in order, before fontconfig's own
 // fallbacks: the user's alias first, then ours.
 void substitute(const char* family, const char* generic, const QStringList& nearest) {
-    QStringList substitutes = nearest;
-    const QString alias = users_alias(family, generic);
-    if (!alias.isEmpty()) substitutes.prepend(alias);
-    QFont::insertSubstitutions(QString::fromLatin1(family), substitutes);
+    QFont::insertSubstitutions(QString::fromLatin1(family),
+                               users_aliases(family, generic) + nearest);
 }
 
 }  // namespace

@@ -280,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TextFit, testing::Values(QSize(560, 520), QSize(
 
 // The fonts the texts are measured in: the package's, nearest to the Windows ones.
 TEST(TextFitFonts, TheNearestInstalledFamilies) {
-    EXPECT_EQ(QFontInfo(main_font(10)).family(), QStringLiteral("DejaVu Sans Condensed"));
-    EXPECT_EQ(QFontInfo(main_font(10, true)).family(), QStringLiteral("DejaVu Sans Condensed"));
-    EXPECT_EQ(QFontInfo(mono_font(13)).family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(QFontInfo(main_font(10)).family().toStdString(), "DejaVu Sans Condensed");
+    EXPECT_EQ(QFontInfo(main_font(10, true)).family().toStdString(), "DejaVu Sans Condensed");
+    EXPECT_EQ(QFontInfo(mono_font(13)).family().toStdString(), "DejaVu Sans Mono");
 }
 
 }  // namespace
