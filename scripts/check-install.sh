@@ -140,16 +140,18 @@ for _ in $(seq 600); do
   # No window manager runs, so the program's window is a child of the root window.
   window=$(xwininfo -root -children 2>/dev/null | awk '/"Orvanti/ {print $1; exit}' || true)
   if [ -n "$window" ]; then
-    icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -c 200 || true)
-    case "$icon" in *"Icon ("*) break ;; esac
+    # All of it: xprop shows nothing of an icon it has read only in part (256 px and less
+    # weigh 360 KB).
+    icon=$(xprop -len 1000000 -id "$window" _NET_WM_ICON 2>/dev/null | grep -a 'Icon (' || true)
+    case "$icon" in *"Icon (256 x 256)"*) break ;; esac
   fi
   sleep 0.1
 done
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 case "$icon" in
-  *"Icon ("*) ;;
-  *) fail "the installed program shows no window icon: it did not find share/orvanti"
+  *"Icon (256 x 256)"*) ;;
+  *) fail "the installed program shows no 256 px window icon: it did not find share/orvanti"
      cat "$work/orvanti.log" >&2 ;;
 esac
 
@@ -169,11 +171,25 @@ if [ -n "$deb" ]; then
   recommends=$(dpkg-deb --field "$deb" Recommends)
   [ "$recommends" = "qt6-wayland" ] || fail "the package recommends \"$recommends\", not qt6-wayland"
   # Everything Debian 12 enables by default (PIE, stack protector, fortify, relro) and
-  # immediate binding; its compilers add neither stack clash nor control flow protection.
+  # immediate binding; its compilers add no control flow protection (and this
+  # hardening-check does not test stack clash protection).
+  # Fortify turns a call into its checked form only where the compiler knows the size of
+  # the destination, and none of the program's (memcpy, memmove, memset) is such a call,
+  # so hardening-check cannot see it in the binary: the compile commands must carry it.
   mkdir "$work/unpacked"
   dpkg-deb -x "$deb" "$work/unpacked"
-  report=$(hardening-check --nocfprotection --nostackclash "$work/unpacked/usr/bin/orvanti" 2>&1) \
-    || fail "hardening-check fails the packaged program: $report"
+  report=$(hardening-check --nocfprotection --nofortify \
+             "$work/unpacked/usr/bin/orvanti" 2>&1) || fail "hardening-check fails the packaged program: $report"
+  unchecked=$(hardening-check --verbose "$work/unpacked/usr/bin/orvanti" 2>&1 \
+                | sed -n 's/^\tunprotected: //p' | grep -vxE 'memcpy|memmove|memset' || true)
+  [ -z "$unchecked" ] || fail "libc calls the compiler could check are not fortified: $unchecked"
+  if [ -f "$build/compile_commands.json" ]; then
+    grep '"command"' "$build/compile_commands.json" | grep -F '/src/' \
+      | grep -vq -- '-D_FORTIFY_SOURCE=2 .*-fstack-protector-strong' \
+      && fail "some of the program's sources are compiled without fortify or the stack protector"
+  else
+    fail "no compile_commands.json in $build to check the hardening flags in"
+  fi
   description=$(dpkg-deb --field "$deb" Description)
   grep -q "calculatrice" <<<"$description" || fail "the package has no French description"
   contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)

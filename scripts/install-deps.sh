@@ -24,6 +24,7 @@ if [ "$with_tests" = 1 ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream file xvfb x11-utils lintian
+    devscripts   # hardening-check, run on the packaged program by the install check
     weston qt6-wayland  # the program's window on Wayland (weston's headless backend)
     clang libclang-rt-14-dev
     zlib1g-dev   # the checksums of the damaged PNG files the resource tests make
