@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <zlib.h>
 #include <QByteArray>
 #include <QFile>
 #include <QIcon>
@@ -89,14 +88,23 @@ QByteArray our_file(const char* name) {
     return file.readAll();
 }
 
+// The CRC-32 of PNG chunks (ISO 3309), bit by bit: the files are small.
+quint32 png_crc(const QByteArray& bytes) {
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 QByteArray png_chunk(const char* type, const QByteArray& data) {
     QByteArray chunk(4, '\0');
     qToBigEndian<quint32>(data.size(), chunk.data());
     const QByteArray body = QByteArray(type) + data;
     chunk += body;
     QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), body.size()),
-                          crc.data());
+    qToBigEndian<quint32>(png_crc(body), crc.data());
     return chunk + crc;
 }
 

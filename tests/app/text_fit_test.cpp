@@ -27,6 +27,11 @@
 #include "ui/fonts.h"
 #include "widget_test_support.h"
 
+// GoogleTest names each window size by its width and height.
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
+
 namespace {
 
 // The widest line of `text` in `font`.
