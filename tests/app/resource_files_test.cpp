@@ -82,6 +82,12 @@ Printed printed_by(const std::function<void()>& call) {
     return printed;
 }
 
+void expect_nothing_said(const Printed& printed) {
+    EXPECT_EQ(QString::fromUtf8(printed.out), QString());
+    EXPECT_EQ(QString::fromUtf8(printed.err), QString());
+    EXPECT_EQ(printed.messages, QStringList());
+}
+
 QByteArray our_file(const char* name) {
     QFile file(QStringLiteral(ORVANTI_SOURCE_DIR "/resources/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -182,39 +188,35 @@ TEST(ResourceFiles, OurIconAndPhotoLoadWhole) {
                                 {32, 32},   {24, 24},   {16, 16}};
     EXPECT_EQ(icon.availableSizes(), sizes);
     EXPECT_EQ(photo.size(), QSize(140, 170));
-    EXPECT_EQ(QString::fromUtf8(printed.out), QString());
-    EXPECT_EQ(QString::fromUtf8(printed.err), QString());
-    EXPECT_EQ(printed.messages, QStringList());
+    expect_nothing_said(printed);
 }
 
-TEST(ResourceFiles, ABadPhotoIsSkippedSilently) {
+TEST(ResourceFiles, ABadPhotoOrIconIsSkippedSilently) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("moi.png");
-    for (const BadFile& bad : bad_photos()) {
-        SCOPED_TRACE(bad.name);
-        write_file(path, bad.bytes);
-        QImage photo;
-        const Printed printed = printed_by([&] { photo = load_about_photo(path); });
-        EXPECT_TRUE(photo.isNull());
-        EXPECT_EQ(QString::fromUtf8(printed.out), QString());
-        EXPECT_EQ(QString::fromUtf8(printed.err), QString());
-        EXPECT_EQ(printed.messages, QStringList());
-    }
-}
-
-TEST(ResourceFiles, ABadIconIsSkippedSilently) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("icone.ico");
-    for (const BadFile& bad : bad_icons()) {
-        SCOPED_TRACE(bad.name);
-        write_file(path, bad.bytes);
-        QIcon icon;
-        const Printed printed = printed_by([&] { icon = load_window_icon(path); });
-        EXPECT_TRUE(icon.isNull());
-        EXPECT_TRUE(icon.availableSizes().isEmpty());
-        EXPECT_EQ(QString::fromUtf8(printed.out), QString());
-        EXPECT_EQ(QString::fromUtf8(printed.err), QString());
-        EXPECT_EQ(printed.messages, QStringList());
+    struct Resource {
+        const char* name;
+        QList<BadFile> bad;
+        std::function<bool(const QString&)> loads;
+    };
+    const Resource resources[] = {
+        {"moi.png", bad_photos(),
+         [](const QString& path) { return !load_about_photo(path).isNull(); }},
+        {"icone.ico", bad_icons(),
+         [](const QString& path) {
+             const QIcon icon = load_window_icon(path);
+             return !icon.isNull() || !icon.availableSizes().isEmpty();
+         }},
+    };
+    for (const Resource& resource : resources) {
+        const QString path = dir.filePath(QLatin1String(resource.name));
+        for (const BadFile& bad : resource.bad) {
+            SCOPED_TRACE(testing::Message() << resource.name << ": " << bad.name);
+            write_file(path, bad.bytes);
+            bool loaded = true;
+            const Printed printed = printed_by([&] { loaded = resource.loads(path); });
+            EXPECT_FALSE(loaded);
+            expect_nothing_said(printed);
+        }
     }
 }
 
