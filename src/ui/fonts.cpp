@@ -40,6 +40,26 @@ QStringList fontconfig_families(const char* family) {
     FcPatternDestroy(pattern);
     return families;
 }
+
+// Whether fontconfig has read a configuration beyond the system's own rules: the
+// user's (~/.config/fontconfig) or the machine's local.conf. Without one there is no
+// alias of theirs, and the lookups below, costly at every start, are spared.
+bool has_own_configuration() {
+    FcStrList* files = FcConfigGetConfigFiles(nullptr);
+    if (files == nullptr) return false;
+    QString system_dir;  // the directory of fonts.conf, read first
+    bool own = false;
+    for (FcChar8* name = FcStrListNext(files); name != nullptr && !own;
+         name = FcStrListNext(files)) {
+        const QString file = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        if (system_dir.isEmpty())
+            system_dir = file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
+        else
+            own = !file.startsWith(system_dir) || file.endsWith(QLatin1String("/local.conf"));
+    }
+    FcStrListDone(files);
+    return own;
+}
 #endif
 
 // The user's own choices for `family`, from their fontconfig aliases: what their
@@ -49,6 +69,8 @@ QStringList fontconfig_families(const char* family) {
 QStringList users_aliases(const char* family, const char* generic) {
     QStringList aliases;
 #ifdef ORVANTI_FONTCONFIG
+    static const bool own_configuration = has_own_configuration();
+    if (!own_configuration) return aliases;
     const QStringList requested = fontconfig_families(family);
     const QStringList defaults = fontconfig_families(generic);
     const QString own = QString::fromLatin1(family);
