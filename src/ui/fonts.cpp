@@ -13,9 +13,10 @@ namespace {
 // measured on the same texts at 10 pt, regular and bold (Wine's metric-compatible
 // Tahoma standing in for Tahoma): DejaVu Sans Condensed is within 3% of Tahoma
 // in both weights, Liberation Sans within 2% in regular but 4-10% narrower in
-// bold, DejaVu Sans 10-14% wider. Consolas is 0.55 em per character; DejaVu Sans
-// Mono (0.60 em, the one the package installs), Liberation Mono (0.60) and Noto
-// Sans Mono (0.60) all lie 9-10% wider.
+// bold, DejaVu Sans 10-14% wider; Verdana, Tahoma's wider sibling, comes last.
+// Consolas is 0.55 em per character; DejaVu Sans Mono (0.60 em, the one the
+// package installs), Liberation Mono (0.60) and Noto Sans Mono (0.60) all lie
+// 9-10% wider.
 const QStringList MAIN_NEAREST = {QStringLiteral("DejaVu Sans Condensed"),
                                   QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                   QStringLiteral("Verdana")};
@@ -25,8 +26,8 @@ const QStringList MONO_NEAREST = {QStringLiteral("DejaVu Sans Mono"),
 
 #ifdef ORVANTI_FONTCONFIG
 // The families fontconfig's rules put in a request for `family`, in order, as
-// fc-match would try them. No font is matched: this costs little more than loading
-// fontconfig, which Qt does anyway.
+// fc-match would try them. No font is matched, but every rule runs: about a fifth
+// of a millisecond a call.
 QStringList fontconfig_families(const char* family) {
     QStringList families;
     FcPattern* pattern = FcPatternCreate();
