@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -100,12 +99,9 @@ Orvanti::Orvanti() {
     setObjectName(QStringLiteral("orvanti"));
     setPalette(window_palette());
 
-    const QString icon_file = resource_path(QStringLiteral("icone.ico"));
-    if (QFileInfo::exists(icon_file)) {
-        // A file Qt cannot read yields an icon without sizes: keep the default one.
-        const QIcon icon(icon_file);
-        if (!icon.availableSizes().isEmpty()) setWindowIcon(icon);
-    }
+    // A file that cannot be read leaves the default icon.
+    const QIcon icon = load_window_icon(resource_path(QStringLiteral("icone.ico")));
+    if (!icon.isNull()) setWindowIcon(icon);
 
     announcer_ = new Announcer(this);
     _build_layout();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -46,6 +47,14 @@ QColor bottom_right_edge_of_entry(QPushButton* entry) {
 // padding (4 + 1 + 10 px across, 1 + 1 + 5 px down), where only glyphs and face are.
 QColor darkest_text_pixel_of_entry(QPushButton* entry) {
     return darkest_pixel(entry, entry->rect().adjusted(15, 7, -15, -7));
+}
+
+// Whether `painted` is `text` to within a few shades in each channel: the stems of a
+// condensed face at 9 pt may not cover a whole pixel.
+bool near_colour(const QColor& painted, const QColor& text) {
+    return std::abs(painted.red() - text.red()) <= 4 &&
+           std::abs(painted.green() - text.green()) <= 4 &&
+           std::abs(painted.blue() - text.blue()) <= 4;
 }
 
 void enter(QWidget* widget) {
@@ -296,7 +305,7 @@ TEST_F(WindowTest, PressedEntryShowsThePressedColours) {
         QTest::mousePress(button, Qt::LeftButton);
         EXPECT_EQ(face_of_entry(button), QColor(BTN_HOVER));
         // Painted text: the palette of the current entry stays white while pressed.
-        EXPECT_EQ(darkest_text_pixel_of_entry(button), QColor(FG));
+        EXPECT_PRED2(near_colour, darkest_text_pixel_of_entry(button), QColor(FG));
         QTest::mouseRelease(button, Qt::LeftButton);
     }
     expect_looks(PanelKey::currency);
