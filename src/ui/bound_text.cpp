@@ -13,6 +13,34 @@
 
 namespace {
 
+// The beep and the tip under a field that refused an edit, after the edit has
+// ended: one for one refused edit, however often Qt asks the validator about it.
+class RefusalNotice : public QObject {
+public:
+    // `allowed` is read when the notice shows: the bound may have grown since.
+    RefusalNotice(QValidator* guard, QLineEdit* field, const int& allowed)
+        : QObject(guard), field_(field), allowed_(allowed) {}
+
+    void post() {
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(this, &RefusalNotice::show, Qt::QueuedConnection);
+    }
+
+private:
+    void show() {
+        pending_ = false;
+        QApplication::beep();
+        QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())),
+                           QStringLiteral("Trop long : %1 caractères au plus").arg(allowed_),
+                           field_, {}, 3000);
+    }
+
+    QLineEdit* field_;
+    const int& allowed_;
+    bool pending_ = false;
+};
+
 // Keeps a field's text within its bound, whatever brings the text in: typing,
 // Ctrl+V, the context menu, a middle-button paste, a drop or an input method all
 // end in QLineEdit's one check of the edited text, this validator, which undoes
@@ -38,11 +66,7 @@ public:
 
     State validate(QString& input, int& /*cursor*/) const override {
         if (input.size() <= allowed_) return Acceptable;
-        if (!notice_pending_) {
-            notice_pending_ = true;  // one notice for one refused edit
-            QMetaObject::invokeMethod(const_cast<LengthGuard*>(this), &LengthGuard::notify,
-                                      Qt::QueuedConnection);
-        }
+        notice_->post();  // validate() is const in QValidator: the notice keeps its own state
         return Invalid;
     }
 
@@ -86,21 +110,13 @@ private:
         field_->setCursorPosition(cursor);
     }
 
-    void notify() {
-        notice_pending_ = false;
-        QApplication::beep();
-        QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())),
-                           QStringLiteral("Trop long : %1 caractères au plus").arg(allowed_),
-                           field_, {}, 3000);
-    }
-
     QLineEdit* field_;
     int bound_;
     int allowed_;
     QString last_;
     qsizetype edited_ = 0;
     bool drop_pending_ = false;
-    mutable bool notice_pending_ = false;
+    RefusalNotice* notice_ = new RefusalNotice(this, field_, allowed_);  // after the two it reads
 };
 
 }  // namespace
