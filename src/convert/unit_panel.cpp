@@ -1,10 +1,12 @@
 #include "convert/unit_panel.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "text/conversion.h"
 
-UnitPanel* UnitPanel::_build_unit_frame(std::span<const typed_text::UnitFactor> units_dict, QWidget* parent) {
+UnitPanel* UnitPanel::_build_unit_frame(std::span<const typed_text::UnitFactor> units_dict,
+                                        QWidget* parent) {
     return new UnitPanel(units_dict, parent);
 }
 
@@ -22,5 +24,5 @@ UnitPanel::UnitPanel(std::span<const typed_text::UnitFactor> units, QWidget* par
 void UnitPanel::do_convert() {
     result_var.set(
         typed_text::convert_unit_text(units_dict, amount_var.get(), from_var.get(), to_var.get()));
-    emit announce(result_var.get());
+    emit announce(form.result->accessibleName());
 }

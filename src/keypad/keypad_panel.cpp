@@ -4,17 +4,19 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "keypad/engine.h"
+#include "keypad/key_button.h"
+#include "keypad/key_table.h"
+#include "text/spoken_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "keypad/key_button.h"
-#include "keypad/engine.h"
-#include "keypad/key_table.h"
 
 QLineEdit* KeypadPanel::_build_display(QBoxLayout* column) {
     QLineEdit* field = make_entry_field(this, "display", QStringLiteral("Affichage"), mono_font(20),
@@ -37,8 +39,8 @@ QGridLayout* KeypadPanel::_make_keypad(QBoxLayout* column) {
 }
 
 QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
-                                       std::function<void()> command, int row, int col,
-                                       int colspan, QRgb bg) {
+                                       std::function<void()> command, int row, int col, int colspan,
+                                       QRgb bg) {
     auto* key = new KeyButton(text, grid->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* spoken = key_spoken_name(text.toStdString()))
@@ -65,23 +67,23 @@ std::function<void()> KeypadPanel::_key_command(const KeyDef& key) {
         case KeyAction::function:
             return [&engine, func = key.func] { engine.apply_function(func); };
         case KeyAction::clear:
-            return [&engine] { engine.clear_all(); };
+            return _said_if_changed([&engine] { engine.clear_all(); });
         case KeyAction::backspace:
-            return [&engine] { engine.backspace(); };
+            return _said_if_changed([&engine] { engine.backspace(); });
         case KeyAction::toggle_sign:
-            return [&engine] { engine.toggle_sign(); };
+            return _said_if_changed([&engine] { engine.toggle_sign(); });
         case KeyAction::calculate:
             return [&engine] { engine.calculate(); };
         case KeyAction::percent:
             return [&engine] { engine.apply_percent(); };
         case KeyAction::mem_clear:
-            return [&engine] { engine.mem_clear(); };
+            return _said_if_changed([&engine] { engine.mem_clear(); });
         case KeyAction::mem_recall:
-            return [&engine] { engine.mem_recall(); };
+            return _said_if_changed([&engine] { engine.mem_recall(); });
         case KeyAction::mem_add:
-            return [&engine] { engine.mem_add(); };
+            return _said_if_changed([&engine] { engine.mem_add(); });
         case KeyAction::mem_sub:
-            return [&engine] { engine.mem_sub(); };
+            return _said_if_changed([&engine] { engine.mem_sub(); });
     }
     return [] {};
 }
@@ -113,15 +115,36 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
     for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
 
-    // A screen reader speaks the display's new text itself while the display has the
-    // focus; from anywhere else, the panel on show says the result once.
+    // The panel on show says each result once.
     connect(&engine_, &CalculatorEngine::result_shown, this, [this](const QString& text) {
-        if (isVisible() && !display->hasFocus()) emit announce(text);
+        result_said_ = true;
+        _say_display(text);
     });
 }
 
+void KeypadPanel::_say_display(const QString& text) {
+    // A screen reader speaks the display's new text itself while the display has the focus.
+    if (isVisible() && !display->hasFocus()) emit announce(typed_text::spoken_expression(text));
+}
+
+std::function<void()> KeypadPanel::_said_if_changed(std::function<void()> edit) {
+    // Clearing, erasing, the sign and the memory keys show no result, yet their
+    // effect on the display must be heard as well; typed characters are echoed by
+    // the screen reader as keys.
+    return [this, edit = std::move(edit)] {
+        const QString before = engine_.display_var.get();
+        result_said_ = false;
+        edit();
+        if (!result_said_ && engine_.display_var.get() != before)
+            _say_display(engine_.display_var.get());
+    };
+}
+
 void KeypadPanel::key_pressed(const QKeyEvent& event) {
-    engine_._on_key(event);
+    if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Backspace)
+        _said_if_changed([this, &event] { engine_._on_key(event); })();
+    else
+        engine_._on_key(event);
 }
 
 QPushButton* KeypadPanel::key(const QString& label) const {

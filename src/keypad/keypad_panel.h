@@ -45,10 +45,15 @@ private:
     // The keypad under the display, taking the rest of `column`; returns its grid.
     QGridLayout* _make_keypad(QBoxLayout* column);
     // The one key factory: a key in the cell (row, col) of `grid`, colspan columns wide.
-    QPushButton* _make_button(QGridLayout* grid, const QString& text,
-                              std::function<void()> command, int row, int col, int colspan,
-                              QRgb bg);
+    QPushButton* _make_button(QGridLayout* grid, const QString& text, std::function<void()> command,
+                              int row, int col, int colspan, QRgb bg);
     std::function<void()> _key_command(const KeyDef& key);
+    // Says `text`, the display's, unless the display has the focus.
+    void _say_display(const QString& text);
+    // `edit`, then the display said if it changed and no result was said.
+    std::function<void()> _said_if_changed(std::function<void()> edit);
 
     CalculatorEngine& engine_;
+    // Set when the engine shows a result, so that a key says the display once.
+    bool result_said_ = false;
 };
