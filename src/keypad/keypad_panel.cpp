@@ -8,15 +8,15 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "keypad/engine.h"
-#include "keypad/key_button.h"
-#include "keypad/key_table.h"
-#include "text/spoken_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
+#include "keypad/key_button.h"
+#include "keypad/engine.h"
+#include "keypad/key_table.h"
+#include "text/spoken_text.h"
 
 QLineEdit* KeypadPanel::_build_display(QBoxLayout* column) {
     QLineEdit* field = make_entry_field(this, "display", QStringLiteral("Affichage"), mono_font(20),
@@ -39,8 +39,8 @@ QGridLayout* KeypadPanel::_make_keypad(QBoxLayout* column) {
 }
 
 QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
-                                       std::function<void()> command, int row, int col, int colspan,
-                                       QRgb bg) {
+                                       std::function<void()> command, int row, int col,
+                                       int colspan, QRgb bg) {
     auto* key = new KeyButton(text, grid->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* spoken = key_spoken_name(text.toStdString()))

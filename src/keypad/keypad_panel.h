@@ -45,8 +45,9 @@ private:
     // The keypad under the display, taking the rest of `column`; returns its grid.
     QGridLayout* _make_keypad(QBoxLayout* column);
     // The one key factory: a key in the cell (row, col) of `grid`, colspan columns wide.
-    QPushButton* _make_button(QGridLayout* grid, const QString& text, std::function<void()> command,
-                              int row, int col, int colspan, QRgb bg);
+    QPushButton* _make_button(QGridLayout* grid, const QString& text,
+                              std::function<void()> command, int row, int col, int colspan,
+                              QRgb bg);
     std::function<void()> _key_command(const KeyDef& key);
     // Says `text`, the display's, unless the display has the focus.
     void _say_display(const QString& text);
