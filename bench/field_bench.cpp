@@ -21,8 +21,8 @@
 #include "app/orvanti.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
+#include "engine/engine.h"
 #include "graph/graph_panel.h"
-#include "keypad/engine.h"
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
@@ -137,8 +137,8 @@ void BM_KeyAtLongest(benchmark::State& state, Field field, int length) {
     Shown shown(field);
     const QString text(length, QLatin1Char('9'));
     if (field.panel == DISPLAY.panel || field.panel == SCIENTIFIC_DISPLAY.panel) {
-        shown.window.engine().expression = text.toStdString();
-        shown.window.engine().display_var.set(text);
+        shown.window.engine().clear_all();
+        shown.window.engine().add_text(text.toStdString());
     } else {
         paste(shown.entry, text);
     }

@@ -10,8 +10,8 @@
 
 #include "app/orvanti.h"
 #include "calc/number.h"
-#include "keypad/engine.h"
-#include "keypad/engine_math.h"
+#include "engine/engine.h"
+#include "engine/engine_math.h"
 #include "keypad/keypad_panel.h"
 
 namespace {
@@ -75,7 +75,7 @@ void BM_FactorialText(benchmark::State& state) {
     const calc::Number value(1558);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            keypad::result_text(keypad::function_result(keypad::Function::factorial, value)));
+            engine::result_text(engine::function_result(engine::Function::factorial, value)));
     }
 }
 BENCHMARK(BM_FactorialText)->Unit(benchmark::kMicrosecond);
@@ -89,8 +89,8 @@ void BM_FactorialKey(benchmark::State& state, bool painted) {
     QApplication::processEvents();
     CalculatorEngine& engine = window.engine();
     for (auto _ : state) {
-        engine.expression = "1558";
-        engine.apply_function(keypad::Function::factorial);
+        engine.add_text("1558");
+        engine.apply_function(engine::Function::factorial);
         if (painted) QApplication::processEvents();
         engine.clear_all();  // so that each pass really changes the text
         if (painted) QApplication::processEvents();

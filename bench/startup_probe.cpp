@@ -15,8 +15,8 @@
 #include <ctime>
 #include <memory>
 
-#include "app/application.h"
 #include "app/orvanti.h"
+#include "ui/application.h"
 
 namespace {
 

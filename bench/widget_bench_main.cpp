@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/application.h"
+#include "ui/application.h"
 #include "widget_bench.h"
 
 namespace widget_bench {

@@ -2,10 +2,11 @@
 # Checks what Orvanti installs, from a configured and built build directory:
 #   1. `cmake --install` into a temporary prefix gives exactly the expected tree;
 #   2. the desktop entry, the AppStream metainfo and the manual page pass their
-#      validators;
+#      validators, and the desktop file, the metainfo's launchable and the app id the
+#      program sets name one program;
 #   3. the installed program finds its data directory (its window gets the icon);
-#   4. CPack builds a .deb whose Depends were read off the binary, and lintian
-#      finds no error and no warning in it;
+#   4. CPack builds a .deb whose Depends were read off the binary, lintian finds no
+#      error and no warning in it, and its program has Debian's default hardening;
 #   5. the .deb is reproducible: a second cpack, a second later, in another directory
 #      and under another umask, gives the same bytes.
 # Usage: scripts/check-install.sh [build-dir]   (default build/release)
@@ -15,7 +16,7 @@ build=$(realpath "${1:-build/release}")
 [ -x "$build/orvanti" ] || { echo "no program in $build: build it first" >&2; exit 1; }
 
 for tool in desktop-file-validate appstreamcli Xvfb xprop xwininfo dpkg-shlibdeps cpack file \
-            gzip man lintian; do
+            gzip man lintian hardening-check; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh --test" >&2; exit 1; }
 done
 
@@ -60,7 +61,7 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
   bin/orvanti
-  share/applications/orvanti.desktop
+  share/applications/org.orvanti.Orvanti.desktop
   share/doc/orvanti/changelog.gz
   share/doc/orvanti/copyright
   share/lintian/overrides/orvanti
@@ -94,13 +95,29 @@ for pair in changelog:share/doc/orvanti/changelog.gz orvanti.1:share/man/man1/or
 done
 
 # --- 2. Validators --------------------------------------------------------------------
-desktop="$prefix/share/applications/orvanti.desktop"
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects orvanti.desktop"
-for entry in 'Name=Orvanti' 'Icon=orvanti' 'Exec=orvanti' 'Categories=Utility;Calculator;'; do
-  grep -qxF "$entry" "$desktop" || fail "orvanti.desktop lacks $entry"
+# One name for the program: the desktop file is named by the AppStream id, which the
+# metainfo's launchable names and which the program sets as its desktop file name (its
+# Wayland app id: scripts/check-wayland.sh sees it on a real window).
+app_id=org.orvanti.Orvanti
+desktop="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] \
+  || fail "desktop-file-validate rejects $app_id.desktop: $report"
+# StartupWMClass: the X11 class, which Qt takes from the program's name.
+for entry in 'Name=Orvanti' 'Icon=orvanti' 'Exec=orvanti' 'Categories=Utility;Calculator;' \
+             'StartupWMClass=orvanti'; do
+  grep -qxF "$entry" "$desktop" || fail "$app_id.desktop lacks $entry"
 done
-report=$(appstreamcli validate --no-net "$prefix/share/metainfo/org.orvanti.Orvanti.metainfo.xml" 2>&1) \
+grep -qF "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+  || fail "the metainfo does not launch $app_id.desktop"
+grep -qF "\"$app_id\"" src/ui/app_info.h || fail "the program does not name itself $app_id"
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) \
   || fail "appstreamcli rejects the metainfo: $report"
+# Its one pedantic hint, an id with capitals, stays: the id is published, and a new one
+# would make software centres take the program for another.
+remarks=$(grep '^[EWIP]: ' <<<"$report" | grep -v "^P: $app_id:[0-9]*: cid-contains-uppercase-letter" || true)
+[ -z "$remarks" ] || fail "appstreamcli --pedantic has remarks on the metainfo: $remarks"
 # man prints the formatter's warnings (bad requests, lines it cannot fill) on stderr.
 report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
            "$prefix/share/man/man1/orvanti.1.gz" 2>&1 >/dev/null) || fail "man cannot format orvanti.1"
@@ -123,16 +140,18 @@ for _ in $(seq 600); do
   # No window manager runs, so the program's window is a child of the root window.
   window=$(xwininfo -root -children 2>/dev/null | awk '/"Orvanti/ {print $1; exit}' || true)
   if [ -n "$window" ]; then
-    icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -c 200 || true)
-    case "$icon" in *"Icon ("*) break ;; esac
+    # All of it: xprop shows nothing of an icon it has read only in part (256 px and less
+    # weigh 360 KB).
+    icon=$(xprop -len 1000000 -id "$window" _NET_WM_ICON 2>/dev/null | grep -a 'Icon (' || true)
+    case "$icon" in *"Icon (256 x 256)"*) break ;; esac
   fi
   sleep 0.1
 done
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 case "$icon" in
-  *"Icon ("*) ;;
-  *) fail "the installed program shows no window icon: it did not find share/orvanti"
+  *"Icon (256 x 256)"*) ;;
+  *) fail "the installed program shows no 256 px window icon: it did not find share/orvanti"
      cat "$work/orvanti.log" >&2 ;;
 esac
 
@@ -143,9 +162,34 @@ report=$(cd "$work" && env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConf
 deb=$(find "$work/package" -maxdepth 1 -name 'orvanti_*.deb' | head -1)
 if [ -n "$deb" ]; then
   depends=$(dpkg-deb --field "$deb" Depends)
-  for lib in libqt6widgets6 libqt6gui6 libgmp libstdc++6 qt6-qpa-plugins qt6-translations-l10n; do
+  for lib in libqt6widgets6 libqt6gui6 libgmp libstdc++6 qt6-translations-l10n fonts-dejavu-core \
+             fonts-dejavu-extra; do
     grep -q "$lib" <<<"$depends" || fail "the package's Depends lack $lib: $depends"
   done
+  # Its plugins hold only the VNC and TUIO platforms: X11 comes with libqt6gui6.
+  grep -q "qt6-qpa-plugins" <<<"$depends" && fail "the package depends on qt6-qpa-plugins: $depends"
+  recommends=$(dpkg-deb --field "$deb" Recommends)
+  [ "$recommends" = "qt6-wayland" ] || fail "the package recommends \"$recommends\", not qt6-wayland"
+  # Everything Debian 12 enables by default (PIE, stack protector, fortify, relro) and
+  # immediate binding; its compilers add no control flow protection (and this
+  # hardening-check does not test stack clash protection).
+  # Fortify turns a call into its checked form only where the compiler knows the size of
+  # the destination, and none of the program's (memcpy, memmove, memset) is such a call,
+  # so hardening-check cannot see it in the binary: the compile commands must carry it.
+  mkdir "$work/unpacked"
+  dpkg-deb -x "$deb" "$work/unpacked"
+  report=$(hardening-check --nocfprotection --nofortify \
+             "$work/unpacked/usr/bin/orvanti" 2>&1) || fail "hardening-check fails the packaged program: $report"
+  unchecked=$(hardening-check --verbose "$work/unpacked/usr/bin/orvanti" 2>&1 \
+                | sed -n 's/^\tunprotected: //p' | grep -vxE 'memcpy|memmove|memset' || true)
+  [ -z "$unchecked" ] || fail "libc calls the compiler could check are not fortified: $unchecked"
+  if [ -f "$build/compile_commands.json" ]; then
+    grep '"command"' "$build/compile_commands.json" | grep -F '/src/' \
+      | grep -vq -- '-D_FORTIFY_SOURCE=2 .*-fstack-protector-strong' \
+      && fail "some of the program's sources are compiled without fortify or the stack protector"
+  else
+    fail "no compile_commands.json in $build to check the hardening flags in"
+  fi
   description=$(dpkg-deb --field "$deb" Description)
   grep -q "calculatrice" <<<"$description" || fail "the package has no French description"
   contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)

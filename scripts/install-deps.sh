@@ -16,13 +16,16 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgmp-dev
-  fonts-dejavu-core
+  libfontconfig-dev  # the user's own aliases for the Windows font families
+  fonts-dejavu-core fonts-dejavu-extra  # the fonts nearest in width to the Windows ones
   dpkg-dev  # dpkg-shlibdeps, which reads the package's Depends off the program
 )
 if [ "$with_tests" = 1 ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream file xvfb x11-utils lintian
+    devscripts   # hardening-check, run on the packaged program by the install check
+    weston qt6-wayland  # the program's window on Wayland (weston's headless backend)
     clang libclang-rt-14-dev
     libmpfr-dev  # the fuzzers' value oracle rounds exact quotients once
     ccache       # rebuilds of unchanged sources come from its cache

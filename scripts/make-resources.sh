@@ -31,7 +31,7 @@ convert -size 256x256 xc:none \
   -draw "rectangle 182,58 190,80" -draw "rectangle 170,74 190,80" \
   "${keys[@]}" \
   "$work/icon-256.png"
-convert "$work/icon-256.png" -depth 8 -define icon:auto-resize=64,48,32,24,16 resources/icone.ico
+convert "$work/icon-256.png" -depth 8 -define icon:auto-resize=256,128,64,48,32,24,16 resources/icone.ico
 
 # The desktop menu's icon: the same drawing at the hicolor theme's usual sizes. They
 # live in a folder of their own, so the build does not copy them beside the program.

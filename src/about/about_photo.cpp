@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/quiet_read.h"
+
 int photo_scale_factor(int width) {
     return std::max(1, width / 140);
 }
@@ -46,7 +48,11 @@ QImage load_about_photo(const QString& path) {
     reader.setAutoDetectImageFormat(false);
     // Qt refuses images above its allocation limit, so a huge file cannot
     // exhaust memory; any failure simply leaves the panel without a photo.
-    const QImage full = reader.read();
+    // A damaged file makes libpng and Qt say so: the photo is just left out.
+    const QImage full = [&] {
+        const QuietRead quiet;
+        return reader.read();
+    }();
     if (full.isNull()) return {};
     return subsample(full, photo_scale_factor(full.width()));
 }

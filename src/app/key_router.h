@@ -8,6 +8,8 @@ class QWidget;
 
 // Says once of every key press in `window`, after the focused widget (and the
 // parents it propagated to) have handled it.
+// Why it re-sends: Qt has no hook after a widget's handling, so the filter delivers
+// the key itself, once; an application filter installed after this one sees it twice.
 class KeyRouter : public QObject {
     Q_OBJECT
 

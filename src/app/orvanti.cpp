@@ -1,7 +1,9 @@
 #include "app/orvanti.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
-#include <QFileInfo>
+#include <QButtonGroup>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -18,87 +20,78 @@
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "ui/panel.h"
 #include "ui/announcer.h"
 #include "ui/app_info.h"
+#include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/panel.h"
 #include "ui/style.h"
-#include "ui/fields.h"
 
-// One row per panel, in panel order: it drives the sidebar, the building and the registry.
-struct Orvanti::PanelDef {
-    enum class Section { calculator, converter, bottom };
+namespace {
+
+enum class Section { calculator, converter, bottom };
+
+QString heading_of(Section section) {
+    switch (section) {
+        case Section::calculator:
+            return QStringLiteral("Calculatrice");
+        case Section::converter:
+            return QStringLiteral("Convertisseur");
+        case Section::bottom:
+            return {};
+    }
+    return {};
+}
+
+// What the sidebar shows of each row of the panel table, in panel order.
+struct SidebarRow {
     PanelKey key;
     const char* label;
+    const char* spoken;
     Section section;
-    // Builds the panel inside `window.content` and registers it.
-    Panel* (*build)(Orvanti& window);
-    // The label as assistive tools say it, where the one on screen lacks its accents.
-    const char* spoken = nullptr;
 };
 
-template <PanelKey key, typename P>
-Panel* Orvanti::_register(P* built) {
-    std::get<index_of(key)>(typed_panels) = built;  // a panel of the wrong type does not compile
-    return built;
+constexpr SidebarRow SIDEBAR_ROWS[] = {
+#define ORVANTI_SIDEBAR_ROW(key, Type, label, spoken, section, ...) \
+    {PanelKey::key, label, spoken, Section::section},
+    ORVANTI_PANEL_TABLE(ORVANTI_SIDEBAR_ROW)
+#undef ORVANTI_SIDEBAR_ROW
+};
+
+// Qt gives a plain top-level QWidget the role of a client area, which screen
+// readers announce as a nameless filler: the window is a window, named by the
+// program's name alone, for a screen reader would spell out the brackets of the title.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QString::fromUtf8(APP_NAME);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("Orvanti") || !object->isWidgetType()) return nullptr;
+    return new WindowAccessible(static_cast<QWidget*>(object));
 }
 
-std::span<const Orvanti::PanelDef> Orvanti::panel_table() {
-    using enum PanelDef::Section;
-    using enum PanelKey;
-    static constexpr PanelDef PANELS[] = {
-        {standard, "Standard", calculator,
-         [](Orvanti& w) {
-             return w._register<standard>(
-                 KeypadPanel::_build_standard_frame(w.engine_, w.content));
-         }},
-        {scientific, "Scientifique", calculator,
-         [](Orvanti& w) {
-             return w._register<scientific>(
-                 KeypadPanel::_build_scientific_frame(w.engine_, w.content));
-         }},
-        {graphing, "Graphique", calculator,
-         [](Orvanti& w) {
-             return w._register<graphing>(GraphPanel::_build_graphing_frame(w.content));
-         }},
-        {programmer, "Programmeur", calculator,
-         [](Orvanti& w) {
-             return w._register<programmer>(
-                 ProgrammerPanel::_build_programmer_frame(w.content));
-         }},
-        {date, "Calcul de la date", calculator,
-         [](Orvanti& w) { return w._register<date>(DatePanel::_build_date_frame(w.content)); }},
-        {currency, "Devise", converter,
-         [](Orvanti& w) {
-             return w._register<currency>(CurrencyPanel::_build_currency_frame(w.content));
-         }},
-        {volume, "Volume", converter,
-         [](Orvanti& w) {
-             return w._register<volume>(UnitPanel::_build_volume_frame(w.content));
-         }},
-        {length, "Longueur", converter,
-         [](Orvanti& w) {
-             return w._register<length>(UnitPanel::_build_length_frame(w.content));
-         }},
-        {settings, "Parametres", bottom,
-         [](Orvanti& w) {
-             return w._register<settings>(AboutPanel::_build_settings_frame(
-                 resource_path(QStringLiteral("moi.png")), w.content));
-         },
-         "Paramètres"},
-    };
-    static_assert(std::size(PANELS) == PANEL_COUNT);
-    static_assert(std::tuple_size_v<decltype(typed_panels)> == PANEL_COUNT);
-    static_assert([] {
-        for (std::size_t i = 0; i < PANEL_COUNT; ++i)
-            if (PANELS[i].key != ALL_PANELS[i]) return false;
+// What assistive tools are told of the window and its sidebar entries, on top of
+// what install_look() tells them of the kit's widgets; once, before the first window.
+void install_window_accessibles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(window_accessible);
+        QAccessible::installFactory(sidebar_entry_accessible);
         return true;
-    }(), "the table lists the panels in panel order");
-    return PANELS;
+    }();
+    (void)installed;
 }
+
+}  // namespace
 
 Orvanti::Orvanti() {
+    install_window_accessibles();
     setWindowTitle(
         QStringLiteral("%1 %2").arg(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_COPYRIGHT)));
     resize(560, 520);
@@ -106,12 +99,9 @@ Orvanti::Orvanti() {
     setObjectName(QStringLiteral("orvanti"));
     setPalette(window_palette());
 
-    const QString icon_file = resource_path(QStringLiteral("icone.ico"));
-    if (QFileInfo::exists(icon_file)) {
-        // A file Qt cannot read yields an icon without sizes: keep the default one.
-        const QIcon icon(icon_file);
-        if (!icon.availableSizes().isEmpty()) setWindowIcon(icon);
-    }
+    // A file that cannot be read leaves the default icon.
+    const QIcon icon = load_window_icon(resource_path(QStringLiteral("icone.ico")));
+    if (!icon.isNull()) setWindowIcon(icon);
 
     announcer_ = new Announcer(this);
     _build_layout();
@@ -121,11 +111,16 @@ Orvanti::Orvanti() {
 
     key_router_ = std::make_unique<KeyRouter>(this);
     connect(key_router_.get(), &KeyRouter::key_pressed, this,
-            [this](const QKeyEvent& event) { frame(current_frame)->key_pressed(event); });
+            [this](const QKeyEvent& event) { panel(current_frame)->key_pressed(event); });
 }
 
-// The router is a member, not a child: it goes before the panels a key press could reach.
-Orvanti::~Orvanti() = default;
+// Members go before children, so the panels go here: after the router, which could
+// hand them a key press, and before the engine they are built over.
+Orvanti::~Orvanti() {
+    key_router_.reset();
+    delete content;
+    content = nullptr;
+}
 
 void Orvanti::_build_layout() {
     auto* panes = new QHBoxLayout(this);
@@ -149,23 +144,22 @@ void Orvanti::_build_layout() {
     panes->addWidget(content, 1);
 
     auto* rows = tight_layout<QVBoxLayout>(sidebar);
-    using enum PanelDef::Section;
-    std::optional<PanelDef::Section> section;
-    for (const PanelDef& def : panel_table()) {
-        if (def.section != section) {
-            if (def.section == calculator) _sidebar_section(QStringLiteral("Calculatrice"));
-            if (def.section == converter) _sidebar_section(QStringLiteral("Convertisseur"));
-            if (def.section == bottom) {
+    sidebar_group = new QButtonGroup(sidebar);  // exclusive: one entry is checked, the current one
+    std::optional<Section> section;
+    for (const SidebarRow& row : SIDEBAR_ROWS) {
+        if (row.section != section) {
+            if (row.section == Section::bottom) {
                 // Takes all free height, so "Parametres" sits on the bottom edge at any size.
                 auto* spacer = new QFrame(sidebar);
                 spacer->setObjectName(QStringLiteral("sidebar_spacer"));
                 spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
                 rows->addWidget(spacer, 1);
+            } else {
+                _sidebar_section(heading_of(row.section));
             }
-            section = def.section;
+            section = row.section;
         }
-        _sidebar_item(def.key, QString::fromUtf8(def.label),
-                      QString::fromUtf8(def.spoken != nullptr ? def.spoken : def.label));
+        _sidebar_item(row.key, QString::fromUtf8(row.label), QString::fromUtf8(row.spoken));
     }
 
     auto* shown = new QVBoxLayout(content);
@@ -192,29 +186,40 @@ void Orvanti::_sidebar_item(PanelKey key, const QString& label, const QString& s
     connect(entry, &SidebarEntry::chosen, this, [this](PanelKey chosen) {
         show_frame(chosen);
         // Heard wherever the focus is: a click leaves it where it was.
-        announcer_->announce(sidebar_button(chosen)->accessibleName());
+        announcer_->announce(sidebar_entry(chosen)->accessibleName());
     });
     sidebar->layout()->addWidget(entry);
+    sidebar_group->addButton(entry, static_cast<int>(index_of(key)));
     sidebar_buttons[index_of(key)] = entry;
 }
 
 void Orvanti::_build_all_frames() {
-    for (const PanelDef& def : panel_table()) frames[index_of(def.key)] = def.build(*this);
+    // In panel order, each registered as soon as it is built; a builder that
+    // returns another type than its row's does not compile.
+#define ORVANTI_BUILD_PANEL(key, Type, label, spoken, section, ...) \
+    {                                                               \
+        Type* built = __VA_ARGS__;                                  \
+        std::get<index_of(PanelKey::key)>(typed_panels) = built;    \
+        frames[index_of(PanelKey::key)] = built;                    \
+    }
+    ORVANTI_PANEL_TABLE(ORVANTI_BUILD_PANEL)
+#undef ORVANTI_BUILD_PANEL
 }
 
 void Orvanti::show_frame(PanelKey key) {
-    Panel* chosen = frame(key);
+    Panel* chosen = panel(key);
     // Hidden panels leave the layout rather than being stacked in it: a hidden
     // panel's minimum size must not grow the content area, nor the window.
     QLayout* shown = content->layout();
     for (PanelKey other : ALL_PANELS) {
-        shown->removeWidget(frame(other));
-        frame(other)->hide();
-        sidebar_button(other)->set_current(false);
+        shown->removeWidget(panel(other));
+        panel(other)->hide();
+        sidebar_entry(other)->rest();
     }
     shown->addWidget(chosen);
     chosen->show();
-    sidebar_button(key)->set_current(true);
+    // The group unchecks the entry that was current.
+    sidebar_entry(key)->setChecked(true);
     current_frame = key;
     chosen->shown();
 }

@@ -1,6 +1,7 @@
 // Where the icon and the photo are found at run time.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 // Full path of a resource file; never checks that the file exists.
@@ -15,3 +16,8 @@ QString installed_data_dir();
 // the installed data directory when it exists there, else `executable_dir` itself
 // (a program run from the build tree, with its resources copied beside it).
 QString resource_dir_for(const QString& executable_dir);
+
+// The window icon read from the Windows icon file at `path`, every size it holds; a
+// null icon, without a message, when there is no such file or it is anything but a
+// whole, readable icon of a sensible size.
+QIcon load_window_icon(const QString& path);

@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -17,36 +18,49 @@ SidebarEntry::SidebarEntry(PanelKey key, const QString& label, const QString& sp
                            QWidget* parent)
     : HoverButton(label, parent), key_(key) {
     setAccessibleName(spoken);
+    setCheckable(true);
     show_look();
-    connect(this, &QPushButton::clicked, this, [this] { emit chosen(key_); });
+    // Checked or unchecked by the group as another entry is checked.
+    connect(this, &QAbstractButton::toggled, this, &SidebarEntry::show_look);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit chosen(key_); });
 }
 
-void SidebarEntry::set_current(bool current) {
-    const bool was_current = is_current();
-    set_look(current ? Look::current : Look::rest);
-    if (current != was_current) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+SidebarEntry::Look SidebarEntry::look() const {
+    return isChecked() ? Look::current : hovered_ ? Look::hover : Look::rest;
+}
+
+void SidebarEntry::rest() {
+    if (!hovered_) return;
+    hovered_ = false;
+    show_look();
 }
 
 void SidebarEntry::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool down = key == Qt::Key_Down || key == Qt::Key_Right;
-    if (!down && key != Qt::Key_Up && key != Qt::Key_Left) return HoverButton::keyPressEvent(event);
-    // The entries are the siblings of this one, in the order they were made.
-    QList<SidebarEntry*> entries = parentWidget()->findChildren<SidebarEntry*>(
-        QString(), Qt::FindDirectChildrenOnly);
-    const qsizetype at = entries.indexOf(this);
-    const qsizetype next = (at + (down ? 1 : entries.size() - 1)) % entries.size();
-    entries[next]->setFocus(Qt::TabFocusReason);
-    emit entries[next]->chosen(entries[next]->panel_key());
+    QButtonGroup* entries = group();
+    if (entries == nullptr || (!down && key != Qt::Key_Up && key != Qt::Key_Left))
+        return HoverButton::keyPressEvent(event);
+    // Qt's own arrows stop at the ends and choose only from the checked entry: ours
+    // go round, from any entry.
+    const int count = static_cast<int>(entries->buttons().size());
+    QAbstractButton* next = entries->button((entries->id(this) + (down ? 1 : count - 1)) % count);
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+}
+
+void SidebarEntry::focusInEvent(QFocusEvent* event) {
+    HoverButton::focusInEvent(event);
+    // Qt leaves a Tab stop on the focused button of an exclusive group alone, as for
+    // radio buttons; every entry stays one, as the other controls of the window.
+    if (group() != nullptr)
+        for (QAbstractButton* entry : group()->buttons()) entry->setFocusPolicy(focusPolicy());
 }
 
 void SidebarEntry::pointer_over(bool over) {
-    if (look_ != Look::current) set_look(over ? Look::hover : Look::rest);
+    if (over == hovered_) return;
+    hovered_ = over;
+    if (!isChecked()) show_look();
 }
 
 QSize SidebarEntry::sizeHint() const {
@@ -62,7 +76,7 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
     const QColor face = pressed ? QColor(BTN_HOVER) : palette().button().color();
     painter.fillRect(box, face);
     // Flat at rest and under the pointer: the border is the face.
-    if (pressed || look_ == Look::current)
+    if (pressed || isChecked())
         qDrawShadePanel(&painter, box, palette(), /*sunken=*/pressed, BORDER);
     painter.setPen(pressed ? QColor(FG) : palette().buttonText().color());
     const int inset = BORDER + PAD_X;
@@ -77,17 +91,12 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
     }
 }
 
-void SidebarEntry::set_look(Look look) {
-    if (look == look_) return;
-    look_ = look;
-    show_look();
-}
-
 void SidebarEntry::show_look() {
-    const bool current = look_ == Look::current;
-    set_colours(this, {{QPalette::Button, current                ? ACCENT
-                                          : look_ == Look::hover ? BTN_HOVER
-                                                                 : BG_SIDEBAR},
+    const Look now = look();
+    const bool current = now == Look::current;
+    set_colours(this, {{QPalette::Button, current              ? ACCENT
+                                          : now == Look::hover ? BTN_HOVER
+                                                               : BG_SIDEBAR},
                        {QPalette::ButtonText, current ? WHITE : FG}});
 }
 

@@ -239,7 +239,9 @@ Result power(const Number& a, const Number& b) {
 
 Number negate(const Number& a) {
     if (a.is_integer()) return mpz_class{-a.integer()};
-    return -a.real();
+    double result = 0.0;
+    negate_double(a.real(), result);
+    return result;
 }
 
 }  // namespace calc

@@ -16,8 +16,8 @@ Result modulo(const Number& a, const Number& b);        // a % b, sign of b
 Result power(const Number& a, const Number& b);         // a ** b
 Number negate(const Number& a);                         // -a, never fails
 
-// The rules for two doubles, each written once: the operations above apply
-// them once both operands are doubles (after the divisor's zero test), and the
+// The rules for doubles, each written once: the operations above apply them
+// once the operands are doubles (after the divisor's zero test), and the
 // evaluator calls them on the doubles it keeps unboxed. False where the
 // operation fails. The result goes out through a reference: an optional double
 // comes back through memory, and reading it stalls the per-sample path.
@@ -31,6 +31,10 @@ inline bool subtract_doubles(double a, double b, double& result) {
 }
 inline bool multiply_doubles(double a, double b, double& result) {
     result = a * b;
+    return true;
+}
+inline bool negate_double(double a, double& result) {
+    result = -a;  // 0.0 gives -0.0, NaN stays NaN
     return true;
 }
 bool true_divide_doubles(double a, double b, double& result);

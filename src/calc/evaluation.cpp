@@ -71,31 +71,97 @@ private:
     std::vector<const Number*> pointers_;
 };
 
-std::size_t Expression::operand_count(const Instruction& instruction) {
-    switch (instruction.op) {
+// ---------------------------------------------------------------------------
+// The table of operations. Each is described once, in its row: what it takes
+// from the stack and, for the sign and each operator, its rule for Numbers,
+// its rule for doubles (the one the Number rule applies once its operands are
+// doubles, arithmetic.h) and its cost, charged before the Number rule runs.
+// Every switch over Op lists every operation, so the compiler names each place
+// that a new one needs.
+
+struct Expression::Operation {
+    enum class Takes : std::uint8_t {
+        nothing,    // a push or a jump: the machine's own steps
+        one,        // the sign
+        two,        // an operator; one from the stack when the other is a constant
+        arguments,  // a call: Instruction::count arguments
+    };
+    struct Sign {
+        Result (*numbers)(const Number&);
+        bool (*doubles)(double, double&);
+        std::uint64_t (*cost)(const Number&);
+    };
+    struct Operator {
+        Result (*numbers)(const Number&, const Number&);
+        bool (*doubles)(double, double, double&);
+        std::uint64_t (*cost)(const Number&, const Number&);
+    };
+    Takes takes = Takes::nothing;
+    Sign sign = {};
+    Operator binary = {};
+};
+
+constexpr Expression::Operation Expression::operation(Op op) {
+    using Takes = Operation::Takes;
+    switch (op) {
         case Op::push_constant:
         case Op::push_name:
         case Op::jump:
-            return 0;
-        case Op::negate:
-            return 1;
+            return {Takes::nothing};
         case Op::call:
+            return {Takes::arguments};
+        case Op::negate:
+            return {
+                Takes::one,
+                {[](const Number& a) { return Result(negate(a)); }, negate_double, cost::integer}};
+        case Op::add:
+            return {Takes::two, {}, {add, add_doubles, cost::sum}};
+        case Op::subtract:
+            return {Takes::two, {}, {subtract, subtract_doubles, cost::sum}};
+        case Op::multiply:
+            return {Takes::two, {}, {multiply, multiply_doubles, cost::product}};
+        case Op::true_divide:
+            return {Takes::two, {}, {true_divide, true_divide_doubles, cost::true_quotient}};
+        case Op::floor_divide:
+            return {Takes::two, {}, {floor_divide, floor_divide_doubles, cost::floor_division}};
+        case Op::modulo:
+            return {Takes::two, {}, {modulo, modulo_doubles, cost::floor_division}};
+        case Op::power:
+            return {Takes::two, {}, {power, power_doubles, cost::power}};
+    }
+    return {};  // not an Op
+}
+
+std::size_t Expression::operand_count(const Instruction& instruction) {
+    using Takes = Operation::Takes;
+    switch (operation(instruction.op).takes) {
+        case Takes::nothing:
+            return 0;
+        case Takes::one:
+            return 1;
+        case Takes::arguments:
             return instruction.count;
-        default:
+        case Takes::two:
             return instruction.operands == Operands::stack ||
                            instruction.operands == Operands::swapped
                        ? 2
                        : 1;
     }
+    return 0;
 }
 
 Result Expression::operate(const Instruction& instruction, const Number* const* operands,
                            const Bound* bound, WorkMeter& work) const {
-    switch (instruction.op) {
-        case Op::negate:
-            if (!work.charge(cost::integer(*operands[0]))) return EvalError{};
-            return negate(*operands[0]);
-        case Op::call: {
+    using Takes = Operation::Takes;
+    const Operation row = operation(instruction.op);
+    switch (row.takes) {
+        case Takes::nothing:
+            return EvalError{};  // pushes and jumps compute nothing
+        case Takes::one:
+            // Charged first, so that work beyond the bound never reaches GMP.
+            if (!work.charge(row.sign.cost(*operands[0]))) return EvalError{};
+            return row.sign.numbers(*operands[0]);
+        case Takes::arguments: {
             // A function reads each integer argument once (a logarithm splits
             // it) and may give an integer.
             const Function& function = *bound[instruction.arg].function;
@@ -118,7 +184,7 @@ Result Expression::operate(const Instruction& instruction, const Number* const* 
             if (!value || !work.charge(cost::integer(*value))) return EvalError{};
             return value;
         }
-        default:
+        case Takes::two:
             break;
     }
     const Number* left = operands[0];
@@ -137,50 +203,36 @@ Result Expression::operate(const Instruction& instruction, const Number* const* 
             left = &constants_[instruction.arg].value;
             break;
     }
-    const Number& a = *left;
-    const Number& b = *right;
-    // Charged first, so that work beyond the bound never reaches GMP.
-    switch (instruction.op) {
-        case Op::add:
-            return work.charge(cost::sum(a, b)) ? add(a, b) : EvalError{};
-        case Op::subtract:
-            return work.charge(cost::sum(a, b)) ? subtract(a, b) : EvalError{};
-        case Op::multiply:
-            return work.charge(cost::product(a, b)) ? multiply(a, b) : EvalError{};
-        case Op::true_divide:
-            return work.charge(cost::true_quotient(a, b)) ? true_divide(a, b) : EvalError{};
-        case Op::floor_divide:
-            return work.charge(cost::floor_division(a, b)) ? floor_divide(a, b) : EvalError{};
-        case Op::modulo:
-            return work.charge(cost::floor_division(a, b)) ? modulo(a, b) : EvalError{};
-        case Op::power:
-            return work.charge(cost::power(a, b)) ? power(a, b) : EvalError{};
-        default:
-            return EvalError{};
-    }
+    if (!work.charge(row.binary.cost(*left, *right))) return EvalError{};
+    return row.binary.numbers(*left, *right);
 }
 
-// The rule of each binary operation for two doubles, the same that the
-// operation applies to Numbers that hold doubles.
+// Each case calls its row's double rule itself, so that the rule is inlined
+// into the evaluator's loop.
 inline bool Expression::apply_doubles(Op op, double a, double b, double& value) {
     switch (op) {
         case Op::add:
-            return add_doubles(a, b, value);
+            return operation(Op::add).binary.doubles(a, b, value);
         case Op::subtract:
-            return subtract_doubles(a, b, value);
+            return operation(Op::subtract).binary.doubles(a, b, value);
         case Op::multiply:
-            return multiply_doubles(a, b, value);
+            return operation(Op::multiply).binary.doubles(a, b, value);
         case Op::true_divide:
-            return true_divide_doubles(a, b, value);
+            return operation(Op::true_divide).binary.doubles(a, b, value);
         case Op::floor_divide:
-            return floor_divide_doubles(a, b, value);
+            return operation(Op::floor_divide).binary.doubles(a, b, value);
         case Op::modulo:
-            return modulo_doubles(a, b, value);
+            return operation(Op::modulo).binary.doubles(a, b, value);
         case Op::power:
-            return power_doubles(a, b, value);
-        default:
-            return false;  // not a binary operation
+            return operation(Op::power).binary.doubles(a, b, value);
+        case Op::push_constant:
+        case Op::push_name:
+        case Op::jump:
+        case Op::negate:
+        case Op::call:
+            return false;  // not an operator
     }
+    return false;
 }
 
 std::optional<std::vector<Expression::Bound>> Expression::bind(const NameTable& extra_vars,
@@ -266,7 +318,7 @@ const Expression::StackSlot* Expression::execute(const Bound* bound, ValueStack&
                 continue;
             case Op::negate:
                 if (end[-1].number == nullptr) {
-                    end[-1].real = -end[-1].real;
+                    operation(Op::negate).sign.doubles(end[-1].real, end[-1].real);
                     continue;
                 }
                 break;
@@ -279,7 +331,13 @@ const Expression::StackSlot* Expression::execute(const Bound* bound, ValueStack&
                     }
                 }
                 break;
-            default: {
+            case Op::add:
+            case Op::subtract:
+            case Op::multiply:
+            case Op::true_divide:
+            case Op::floor_divide:
+            case Op::modulo:
+            case Op::power: {
                 // Two doubles, or a double and a constant that converts: the
                 // double rule at once, without boxing either.
                 double a = 0.0;
@@ -416,7 +474,15 @@ private:
                 case Op::jump:
                     pc = instruction.arg;
                     continue;
-                default:
+                case Op::negate:
+                case Op::call:
+                case Op::add:
+                case Op::subtract:
+                case Op::multiply:
+                case Op::true_divide:
+                case Op::floor_divide:
+                case Op::modulo:
+                case Op::power:
                     apply(instruction, operands);
                     break;
             }
@@ -454,7 +520,7 @@ private:
             return;
         }
         Instruction step = instruction;
-        const bool binary = instruction.op != Op::negate && instruction.op != Op::call;
+        const bool binary = operation(instruction.op).takes == Operation::Takes::two;
         if (binary && count == 1) {
             // The program's own constant operand, copied.
             step.arg = constant_of({&program_.constants_[instruction.arg].value, false, 0});

@@ -94,7 +94,8 @@ private:
     friend class Parser;
 
     // The program is postfix code for a small stack machine, so evaluating
-    // never recurses, however deeply the text nests signs and powers.
+    // never recurses, however deeply the text nests signs and powers. What each
+    // operation takes and computes is its row of operation() (evaluation.cpp).
     enum class Op : std::uint8_t {
         push_constant,  // arg: constant index
         push_name,      // arg: name index
@@ -129,6 +130,10 @@ private:
         const Function* function = nullptr;
     };
 
+    // The table of operations: one row of operation() describes each.
+    struct Operation;
+    static constexpr Operation operation(Op op);
+
     struct StackSlot;
     class ValueStack;
     class Plan;
@@ -136,14 +141,13 @@ private:
     // except a jump).
     static std::size_t operand_count(const Instruction& instruction);
     // What the instruction computes from its operands, given bottom to top as
-    // the stack holds them; integer work is charged to `work` first. The one
-    // definition of every operation, for evaluating and for a plot's
+    // the stack holds them, by its row's Number rule; integer work is charged
+    // to `work` first, by its row's cost. For evaluating and for a plot's
     // preparation alike.
     Result operate(const Instruction& instruction, const Number* const* operands,
                    const Bound* bound, cost::WorkMeter& work) const;
-    // What a binary operation gives for two doubles (false for a failure): the
-    // rule of arithmetic.h that `operate` applies too, for the evaluator's
-    // unboxed doubles.
+    // What a binary operation gives for two doubles (false for a failure): its
+    // row's double rule, inlined, for the evaluator's unboxed doubles.
     static bool apply_doubles(Op op, double a, double b, double& value);
     // The bindings of names_ in the standard table and `extra_vars`, or empty
     // when they do not fit the program: a value where a value is used, a

@@ -31,7 +31,8 @@ bool square_root_of(double d, double& result) {
     result = std::sqrt(d);
     return true;
 }
-// Zeros, negatives and -infinity have no logarithm; NaN passes.
+// Zeros, negatives and -infinity have no logarithm; NaN passes. The Number
+// logarithms below apply these to integers of any size.
 bool natural_log_of(double d, double& result) {
     if (d <= 0.0) return false;
     result = std::log(d);
@@ -41,11 +42,6 @@ bool log10_of_double(double d, double& result) {
     if (d <= 0.0) return false;
     result = std::log10(d);
     return true;
-}
-
-Result from_optional(std::optional<double> d) {
-    if (!d) return EvalError{};
-    return *d;
 }
 
 using DoubleFunction = bool (*)(double, double&);
@@ -65,27 +61,17 @@ Result of_double(const Number& x, DoubleFunction f) {
     return apply_to(*d, f);
 }
 
-// Logarithm with `ln` (std::log or std::log10) of a positive Number. Integers
-// beyond the double range are split into m * 2**k first: log(m) + log(2) * k.
-template <typename Log>
-std::optional<double> logarithm(const Number& x, Log ln) {
-    if (x.is_integer()) {
-        const mpz_class& n = x.integer();
-        if (sgn(n) <= 0) return std::nullopt;
-        if (const auto converted = integer_to_double(n)) return ln(*converted);
-        const ScaledDouble split = split_integer(n);
-        return ln(split.mantissa) + ln(2.0) * static_cast<double>(split.exponent);
-    }
-    const double d = x.real();
-    if (d <= 0.0) return std::nullopt;  // zeros, negatives and -infinity; NaN passes
-    return ln(d);
-}
-
-double ln_of(double d) {
-    return std::log(d);
-}
-double log10_of_positive(double d) {
-    return std::log10(d);
+// A logarithm (natural_log_of or log10_of_double) of a Number. An integer
+// beyond the double range is split into m * 2**k first: log(m) + log(2) * k.
+Result logarithm(const Number& x, DoubleFunction log_of) {
+    if (x.is_double()) return apply_to(x.real(), log_of);
+    if (const std::optional<double> d = integer_to_double(x.integer())) return apply_to(*d, log_of);
+    if (sgn(x.integer()) < 0) return EvalError{};
+    const ScaledDouble split = split_integer(x.integer());
+    double log_m = 0.0;
+    double log_2 = 0.0;
+    if (!log_of(split.mantissa, log_m) || !log_of(2.0, log_2)) return EvalError{};
+    return log_m + log_2 * static_cast<double>(split.exponent);
 }
 
 }  // namespace
@@ -105,18 +91,16 @@ Result square_root(const Number& x) {
 }
 
 Result log10_of(const Number& x) {
-    if (x.is_double()) return apply_to(x.real(), log10_of_double);
-    return from_optional(logarithm(x, log10_of_positive));
+    return logarithm(x, log10_of_double);
 }
 
 Result natural_log(const Number& x) {
-    if (x.is_double()) return apply_to(x.real(), natural_log_of);
-    return from_optional(logarithm(x, ln_of));
+    return logarithm(x, natural_log_of);
 }
 
 Result log_to_base(const Number& x, const Number& base) {
-    const std::optional<double> numerator = logarithm(x, ln_of);
-    const std::optional<double> denominator = logarithm(base, ln_of);
+    const Result numerator = natural_log(x);
+    const Result denominator = natural_log(base);
     if (!numerator || !denominator) return EvalError{};
     return true_divide(*numerator, *denominator);
 }

@@ -23,6 +23,9 @@ public:
     static UnitPanel* _build_volume_frame(QWidget* parent = nullptr);
     static UnitPanel* _build_length_frame(QWidget* parent = nullptr);
 
+    // The table it converts over.
+    std::span<const typed_text::UnitFactor> units() const { return units_dict; }
+
     // The command of "Convertir".
     void do_convert();
 

@@ -2,37 +2,38 @@
 // Standard and Scientific panels are two such tables over one engine.
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string_view>
 
+#include "engine/engine.h"
 #include "ui/palette.h"
-#include "keypad/engine_math.h"
-
-enum class KeyAction {
-    append,    // appends `text`, or the label when `text` is null
-    function,  // apply_function(func)
-    clear,
-    backspace,
-    toggle_sign,
-    calculate,
-    percent,
-    mem_clear,
-    mem_recall,
-    mem_add,
-    mem_sub,
-};
 
 // Keys of a row are listed left to right; a key's column is the sum of the
 // spans of the keys before it in its row. Tables name the fields they set:
-// {.row = 0, .label = "sin", .action = function, .func = sine}.
+// {.row = 0, .label = "sin", .action = apply_function, .func = sine}.
 struct KeyDef {
     int row;
     const char* label;
-    KeyAction action = KeyAction::append;
+    engine::Operation action = engine::Operation::add_text;
     QRgb face = BTN_BG;
-    const char* text = nullptr;
-    keypad::Function func{};
+    const char* text = nullptr;  // what add_text appends, when it is not the label
+    engine::Function func{};
     int colspan = 1;
+
+    // What a click on the key asks of the engine.
+    constexpr engine::Command command() const {
+        return {action, text != nullptr ? text : label, func};
+    }
 };
+
+// The characters a typed key appends: exactly those the Standard panel's append keys type.
+inline constexpr std::string_view TYPED_CHARACTERS = "0123456789.+-*/()";
+
+// What a key typed on the keyboard asks of the engine, by the character it types
+// (`typed`) when that is one of TYPED_CHARACTERS, else by its Qt::Key: Return,
+// BackSpace and Escape. Nothing for any other key.
+std::optional<engine::Command> typed_command(const QString& typed, int key);
 
 // What a key does, in words, for the keys whose label is a symbol or an
 // abbreviation: assistive tools announce the label as the key's name and this

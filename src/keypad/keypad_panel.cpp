@@ -8,19 +8,19 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "engine/engine.h"
+#include "keypad/key_button.h"
+#include "keypad/key_table.h"
+#include "text/spoken_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "keypad/key_button.h"
-#include "keypad/engine.h"
-#include "keypad/key_table.h"
-#include "text/spoken_text.h"
 
 QLineEdit* KeypadPanel::_build_display(QBoxLayout* column) {
     QLineEdit* field = make_entry_field(this, "display", QStringLiteral("Affichage"), mono_font(20),
-                                        engine_.display_var, DISPLAY_MAX_LENGTH);
+                                        display_text_, DISPLAY_MAX_LENGTH);
     field->setAlignment(Qt::AlignRight);
     field->setTextMargins(0, 8, 0, 8);
     column->addWidget(field);
@@ -39,8 +39,8 @@ QGridLayout* KeypadPanel::_make_keypad(QBoxLayout* column) {
 }
 
 QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
-                                       std::function<void()> command, int row, int col,
-                                       int colspan, QRgb bg) {
+                                       std::function<void()> command, int row, int col, int colspan,
+                                       QRgb bg) {
     auto* key = new KeyButton(text, grid->parentWidget());
     // Its name is its label; a symbol gets its meaning in words.
     if (const char* spoken = key_spoken_name(text.toStdString()))
@@ -58,39 +58,13 @@ QPushButton* KeypadPanel::_make_button(QGridLayout* grid, const QString& text,
     return key;
 }
 
-std::function<void()> KeypadPanel::_key_command(const KeyDef& key) {
-    CalculatorEngine& engine = engine_;
-    const char* text = key.text != nullptr ? key.text : key.label;
-    switch (key.action) {
-        case KeyAction::append:
-            return [&engine, text] { engine.add_text(text); };
-        case KeyAction::function:
-            return [&engine, func = key.func] { engine.apply_function(func); };
-        case KeyAction::clear:
-            return _said_if_changed([&engine] { engine.clear_all(); });
-        case KeyAction::backspace:
-            return _said_if_changed([&engine] { engine.backspace(); });
-        case KeyAction::toggle_sign:
-            return _said_if_changed([&engine] { engine.toggle_sign(); });
-        case KeyAction::calculate:
-            return [&engine] { engine.calculate(); };
-        case KeyAction::percent:
-            return [&engine] { engine.apply_percent(); };
-        case KeyAction::mem_clear:
-            return _said_if_changed([&engine] { engine.mem_clear(); });
-        case KeyAction::mem_recall:
-            return _said_if_changed([&engine] { engine.mem_recall(); });
-        case KeyAction::mem_add:
-            return _said_if_changed([&engine] { engine.mem_add(); });
-        case KeyAction::mem_sub:
-            return _said_if_changed([&engine] { engine.mem_sub(); });
-    }
-    return [] {};
-}
-
 KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_table,
                          QWidget* parent)
-    : Panel(parent), engine_(engine) {
+    : Panel(parent), engine_(engine), display_text_(engine.display_var()) {
+    // Both ways: the engine sets what every display shows, and an edit in one
+    // display shows in the other too.
+    connect(&engine_, &CalculatorEngine::display_changed, &display_text_, &BoundText::set);
+    connect(&display_text_, &BoundText::changed, &engine_, &CalculatorEngine::edit_display);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);  // below the display
@@ -105,8 +79,9 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
             row = key.row;
             col = 0;
         }
-        _make_button(grid, QString::fromUtf8(key.label), _key_command(key), row, col, key.colspan,
-                     key.face);
+        _make_button(
+            grid, QString::fromUtf8(key.label), [this, command = key.command()] { _run(command); },
+            row, col, key.colspan, key.face);
         col += key.colspan;
         columns = std::max(columns, col);
     }
@@ -127,24 +102,48 @@ void KeypadPanel::_say_display(const QString& text) {
     if (isVisible() && !display->hasFocus()) emit announce(typed_text::spoken_expression(text));
 }
 
-std::function<void()> KeypadPanel::_said_if_changed(std::function<void()> edit) {
-    // Clearing, erasing, the sign and the memory keys show no result, yet their
-    // effect on the display must be heard as well; typed characters are echoed by
-    // the screen reader as keys.
-    return [this, edit = std::move(edit)] {
-        const QString before = engine_.display_var.get();
-        result_said_ = false;
-        edit();
-        if (!result_said_ && engine_.display_var.get() != before)
-            _say_display(engine_.display_var.get());
-    };
+namespace {
+
+// Clearing, erasing, the sign and the memory keys show no result, yet their
+// effect on the display must be heard as well; typed characters are echoed by
+// the screen reader as keys.
+bool says_the_display(engine::Operation operation) {
+    using engine::Operation;
+    switch (operation) {
+        case Operation::clear_all:
+        case Operation::backspace:
+        case Operation::toggle_sign:
+        case Operation::mem_add:
+        case Operation::mem_sub:
+        case Operation::mem_recall:
+        case Operation::mem_clear:
+            return true;
+        case Operation::add_text:
+        case Operation::apply_function:
+        case Operation::calculate:
+        case Operation::apply_percent:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void KeypadPanel::_run(const engine::Command& command) {
+    if (!says_the_display(command.operation)) return engine_.run(command);
+    const QString before = engine_.display_var();
+    result_said_ = false;
+    engine_.run(command);
+    if (!result_said_ && engine_.display_var() != before) _say_display(engine_.display_var());
 }
 
 void KeypadPanel::key_pressed(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Backspace)
-        _said_if_changed([this, &event] { engine_._on_key(event); })();
-    else
-        engine_._on_key(event);
+    _on_key(event);
+}
+
+void KeypadPanel::_on_key(const QKeyEvent& event) {
+    if (const std::optional<engine::Command> command = typed_command(event.text(), event.key()))
+        _run(*command);
 }
 
 QPushButton* KeypadPanel::key(const QString& label) const {

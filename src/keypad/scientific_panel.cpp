@@ -4,27 +4,27 @@
 
 namespace {
 
-using enum KeyAction;
-using enum keypad::Function;
+using enum engine::Operation;
+using enum engine::Function;
 
 // "(" and ")" keep the plain face here.
 constexpr KeyDef SCIENTIFIC_KEYS[] = {
-    {.row = 0, .label = "sin", .action = function, .func = sine},
-    {.row = 0, .label = "cos", .action = function, .func = cosine},
-    {.row = 0, .label = "tan", .action = function, .func = tangent},
+    {.row = 0, .label = "sin", .action = apply_function, .func = sine},
+    {.row = 0, .label = "cos", .action = apply_function, .func = cosine},
+    {.row = 0, .label = "tan", .action = apply_function, .func = tangent},
     {.row = 0, .label = "pi"},
 
-    {.row = 1, .label = "ln", .action = function, .func = natural_log},
-    {.row = 1, .label = "log", .action = function, .func = decimal_log},
-    {.row = 1, .label = "sqrt", .action = function, .func = square_root},
+    {.row = 1, .label = "ln", .action = apply_function, .func = natural_log},
+    {.row = 1, .label = "log", .action = apply_function, .func = decimal_log},
+    {.row = 1, .label = "sqrt", .action = apply_function, .func = square_root},
     {.row = 1, .label = "e"},
 
-    {.row = 2, .label = "x^2", .action = function, .func = square},
+    {.row = 2, .label = "x^2", .action = apply_function, .func = square},
     {.row = 2, .label = "x^y", .text = "**"},
-    {.row = 2, .label = "1/x", .action = function, .func = reciprocal},
-    {.row = 2, .label = "n!", .action = function, .func = factorial},
+    {.row = 2, .label = "1/x", .action = apply_function, .func = reciprocal},
+    {.row = 2, .label = "n!", .action = apply_function, .func = factorial},
 
-    {.row = 3, .label = "%", .action = percent, .face = OPERATOR_FACE},
+    {.row = 3, .label = "%", .action = apply_percent, .face = OPERATOR_FACE},
     {.row = 3, .label = "("},
     {.row = 3, .label = ")"},
     {.row = 3, .label = "=", .action = calculate, .face = ACCENT},
@@ -41,7 +41,7 @@ constexpr KeyDef SCIENTIFIC_KEYS[] = {
     {.row = 6, .label = "2"},
     {.row = 6, .label = "3"},
     {.row = 6, .label = "-", .face = OPERATOR_FACE},
-    {.row = 7, .label = "C", .action = clear, .face = DANGER},
+    {.row = 7, .label = "C", .action = clear_all, .face = DANGER},
     {.row = 7, .label = "0"},
     {.row = 7, .label = "."},
     {.row = 7, .label = "+", .face = OPERATOR_FACE},

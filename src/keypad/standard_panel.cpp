@@ -4,7 +4,7 @@
 
 namespace {
 
-using enum KeyAction;
+using enum engine::Operation;
 
 constexpr KeyDef STANDARD_KEYS[] = {
     {.row = 0, .label = "MC", .action = mem_clear, .face = MEMORY_FACE},
@@ -12,10 +12,10 @@ constexpr KeyDef STANDARD_KEYS[] = {
     {.row = 0, .label = "M+", .action = mem_add, .face = MEMORY_FACE},
     {.row = 0, .label = "M-", .action = mem_sub, .face = MEMORY_FACE},
 
-    {.row = 1, .label = "C", .action = clear, .face = DANGER},
+    {.row = 1, .label = "C", .action = clear_all, .face = DANGER},
     {.row = 1, .label = "(", .face = OPERATOR_FACE},
     {.row = 1, .label = ")", .face = OPERATOR_FACE},
-    {.row = 1, .label = "%", .action = percent, .face = OPERATOR_FACE},
+    {.row = 1, .label = "%", .action = apply_percent, .face = OPERATOR_FACE},
 
     {.row = 2, .label = "7"},
     {.row = 2, .label = "8"},

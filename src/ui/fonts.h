@@ -8,8 +8,9 @@ inline constexpr char FONT_MAIN[] = "Tahoma";
 inline constexpr char FONT_MONO[] = "Consolas";
 
 // Registers substitutes for the two families with Qt's font matcher, so that a
-// machine without them still gets a clean sans-serif and a fixed-width face, and
-// makes FONT_MAIN 9 pt the application's default font. Idempotent.
+// machine without them gets the user's own fontconfig alias for them if there is
+// one, else the installed faces nearest in width, and makes FONT_MAIN 9 pt the
+// application's default font. Idempotent.
 void install_fonts();
 
 // FONT_MAIN at `points`, bold or normal.

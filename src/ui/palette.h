@@ -1,5 +1,5 @@
-// Colours shared by every panel, as 0xRRGGBB: QColor(BG) is opaque. Typed, so
-// that a font family or a label cannot pass for a colour.
+// Colours shared by every panel, as 0xRRGGBB: QColor(BG) is opaque. QRgb is a
+// plain unsigned int, so nothing but the names tells a colour from a number.
 #pragma once
 
 #include <QRgb>

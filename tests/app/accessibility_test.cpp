@@ -19,16 +19,17 @@
 #include <vector>
 
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "keypad/keypad_panel.h"
+#include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "widget_test_support.h"
 
 namespace {
 
@@ -92,11 +93,11 @@ TEST_F(Accessibility, OnlyTheEntryOfThePanelOnShowIsChecked) {
     clicks.insert(clicks.end(), {settings, standard, standard});
     for (PanelKey clicked : clicks) {
         SCOPED_TRACE(panel_name(clicked));
-        QTest::mouseClick(window.sidebar_button(clicked), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(clicked), Qt::LeftButton);
         ASSERT_EQ(window.shown_panel(), clicked);
         for (PanelKey key : ALL_PANELS) {
             SCOPED_TRACE(panel_name(key));
-            QAccessibleInterface* entry = accessible(window.sidebar_button(key));
+            QAccessibleInterface* entry = accessible(window.sidebar_entry(key));
             ASSERT_NE(entry, nullptr);
             // A group of radio buttons: a screen reader says which one is checked.
             EXPECT_EQ(entry->role(), QAccessible::RadioButton);
@@ -129,7 +130,7 @@ TEST_F(Accessibility, EveryWidgetThatTakesTheFocusHasAName) {
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
         const std::vector<QWidget*> widgets = focusable_on(key);
-        EXPECT_GE(widgets.size(), 10u);  // the window and the nine entries at least
+        EXPECT_GT(widgets.size(), PANEL_COUNT);  // every entry and the panel's controls
         for (QWidget* widget : widgets)
             EXPECT_FALSE(name_of(widget).trimmed().isEmpty()) << described(widget);
     }
@@ -139,7 +140,7 @@ TEST_F(Accessibility, TabStopsOnTheProgrammerPanelAreTheEntryAndTheThreeValues) 
     std::vector<QWidget*> stops;
     for (QWidget* widget : focusable_on(programmer))
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == &window &&
-            window.frame(programmer)->isAncestorOf(widget))
+            window.panel(programmer)->isAncestorOf(widget))
             stops.push_back(widget);
     const ProgrammerPanel* panel = window.panel<programmer>();
     std::vector<QWidget*> expected = {panel->prog_entry};
@@ -161,11 +162,11 @@ TEST_F(Accessibility, EntriesAreSaidWithTheirAccentsAndPressedThroughTheirAction
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
         const QString expected = key == settings ? QStringLiteral("Paramètres")
-                                                 : window.sidebar_button(key)->text();
-        EXPECT_EQ(name_of(window.sidebar_button(key)), expected);
+                                                 : window.sidebar_entry(key)->text();
+        EXPECT_EQ(name_of(window.sidebar_entry(key)), expected);
     }
-    EXPECT_EQ(window.sidebar_button(settings)->text(), "Parametres");  // the screen keeps its text
-    QAccessibleActionInterface* actions = accessible(window.sidebar_button(date))->actionInterface();
+    EXPECT_EQ(window.sidebar_entry(settings)->text(), "Parametres");  // the screen keeps its text
+    QAccessibleActionInterface* actions = accessible(window.sidebar_entry(date))->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window.shown_panel(), date);
@@ -178,12 +179,12 @@ TEST_F(Accessibility, ArrowKeysMoveBetweenTheEntriesAndChoose) {
         PanelKey chosen;
     } steps[] = {{Qt::Key_Down, settings},  {Qt::Key_Down, standard}, {Qt::Key_Up, settings},
                  {Qt::Key_Up, length},      {Qt::Key_Right, settings}, {Qt::Key_Left, length}};
-    window.sidebar_button(length)->setFocus();
+    window.sidebar_entry(length)->setFocus();
     for (const auto& step : steps) {
         SCOPED_TRACE(panel_name(step.chosen));
         QTest::keyClick(QApplication::focusWidget(), step.key);
         EXPECT_EQ(window.shown_panel(), step.chosen);
-        EXPECT_EQ(QApplication::focusWidget(), window.sidebar_button(step.chosen));
+        EXPECT_EQ(QApplication::focusWidget(), window.sidebar_entry(step.chosen));
     }
 }
 
@@ -333,7 +334,7 @@ TEST_P(FocusRectangle, DrawnInTheColourThatContrastsWithTheFace) {
         top =
             button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button).top();
     } else {
-        button = window.sidebar_button(focus.panel);
+        button = window.sidebar_entry(focus.panel);
         top = 1 + 2;  // inside the entry's 1 px margin, 2 px in
     }
     const QColor face(focus.face);

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/orvanti.h"
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "graph/graph_panel.h"
@@ -20,7 +21,6 @@
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/entry_bounds.h"
-#include "widget_test_support.h"
 
 namespace {
 
@@ -186,19 +186,28 @@ TEST_F(EntryBounds, AFullFieldTakesNoTypedCharacterButStillDeletes) {
 }
 
 TEST_F(EntryBounds, TheProgramsOwnTextsAreNeverCut) {
-    const std::pair<BoundText*, FieldCase> texts[] = {
-        {&window.engine().display_var, FIELDS[0]},
-        {&window.panel<graphing>()->graph_expr, FIELDS[2]},
-        {&window.panel<programmer>()->prog_decimal, FIELDS[3]},
-        {&window.panel<date>()->date_start, FIELDS[4]},
-        {&window.panel<date>()->date_end, FIELDS[5]},
-        {&window.panel<currency>()->currency_amount, FIELDS[6]},
+    using Setter = std::function<void(const QString&)>;
+    const auto bound = [](BoundText& text) -> Setter {
+        return [&text](const QString& value) { text.set(value); };
     };
-    for (const auto& [text, field] : texts) {
+    // The display shows the engine's expression.
+    const Setter expression = [this](const QString& value) {
+        window.engine().clear_all();
+        window.engine().add_text(value.toStdString());
+    };
+    const std::pair<Setter, FieldCase> texts[] = {
+        {expression, FIELDS[0]},
+        {bound(window.panel<graphing>()->graph_expr), FIELDS[2]},
+        {bound(window.panel<programmer>()->prog_decimal), FIELDS[3]},
+        {bound(window.panel<date>()->date_start), FIELDS[4]},
+        {bound(window.panel<date>()->date_end), FIELDS[5]},
+        {bound(window.panel<currency>()->currency_amount), FIELDS[6]},
+    };
+    for (const auto& [set, field] : texts) {
         SCOPED_TRACE(field.name);
         QLineEdit* entry = field_of(field);
         const QString twice(2 * field.bound, QLatin1Char('8'));
-        text->set(twice);
+        set(twice);
         EXPECT_EQ(entry->text(), twice);
         // Edits may keep the program's length but not go past it.
         QTest::keyClick(entry, Qt::Key_Home);
@@ -208,7 +217,7 @@ TEST_F(EntryBounds, TheProgramsOwnTextsAreNeverCut) {
         QTest::keyClick(entry, Qt::Key_C);
         EXPECT_EQ(entry->text(), "b" + twice.mid(1));
         // A short text from the program brings the field's own bound back.
-        text->set(QStringLiteral("1"));
+        set(QStringLiteral("1"));
         paste_over(entry, QString(field.bound + 1, QLatin1Char('2')));
         EXPECT_EQ(entry->text(), "1");
     }

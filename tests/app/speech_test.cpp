@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "keypad/keypad_panel.h"
+#include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/announcer.h"
-#include "widget_test_support.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(Heard, EachAnnouncementShowsTheNoticeAnew) {
 TEST_F(Heard, ResultsOfTheKeypadsOnceAndOnlyAwayFromTheDisplay) {
     KeypadPanel* keypad = window.panel<standard>();
     // Typed while a sidebar entry has the focus.
-    window.sidebar_button(standard)->setFocus();
+    window.sidebar_entry(standard)->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "2+3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(heard, Texts{"5"});
@@ -160,7 +161,7 @@ TEST_F(Heard, ResultsOfTheKeypadsOnceAndOnlyAwayFromTheDisplay) {
     EXPECT_EQ(heard, Texts{});
     // The function keys of the other keypad, shown now.
     show(scientific);
-    window.sidebar_button(scientific)->setFocus();
+    window.sidebar_entry(scientific)->setFocus();
     widget_test::click_keys(*window.panel<scientific>(), {"2", "sqrt"});
     EXPECT_EQ(window.panel<scientific>()->display->text(), "1.4142135624");
     EXPECT_EQ(heard, Texts{"1 virgule 4 1 4 2 1 3 5 6 2 4"});
@@ -182,7 +183,7 @@ class DisplayAfterAKey : public Heard, public testing::WithParamInterface<EditCa
 TEST_P(DisplayAfterAKey, IsSaidWhenItChanged) {
     const EditCase& edit = GetParam();
     KeypadPanel* keypad = window.panel<standard>();
-    QWidget* away = window.sidebar_button(standard);
+    QWidget* away = window.sidebar_entry(standard);
     away->setFocus();
     for (const char* typed : edit.typed) QTest::keyClicks(away, typed);
     heard.clear();
@@ -215,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Heard, ThePanelChosenAndTheResultsOfTheOtherPanels) {
-    QTest::mouseClick(window.sidebar_button(settings), Qt::LeftButton);
-    QTest::mouseClick(window.sidebar_button(graphing), Qt::LeftButton);
+    QTest::mouseClick(window.sidebar_entry(settings), Qt::LeftButton);
+    QTest::mouseClick(window.sidebar_entry(graphing), Qt::LeftButton);
     QTest::mouseClick(window.panel<graphing>()->plot_button, Qt::LeftButton);
     show(date);
     QTest::mouseClick(window.panel<date>()->compute_button, Qt::LeftButton);

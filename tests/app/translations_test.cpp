@@ -11,8 +11,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/translations.h"
-#include "widget_test_support.h"
+#include "app/window_test_support.h"
+#include "ui/translations.h"
 
 namespace {
 

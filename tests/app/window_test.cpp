@@ -9,17 +9,22 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "ui/app_info.h"
 #include "app/orvanti.h"
-#include "ui/palette.h"
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
-#include "widget_test_support.h"
+#include "keypad/keypad_test_support.h"
+#include "ui/app_info.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -44,6 +49,14 @@ QColor darkest_text_pixel_of_entry(QPushButton* entry) {
     return darkest_pixel(entry, entry->rect().adjusted(15, 7, -15, -7));
 }
 
+// Whether `painted` is `text` to within a few shades in each channel: the stems of a
+// condensed face at 9 pt may not cover a whole pixel.
+bool near_colour(const QColor& painted, const QColor& text) {
+    return std::abs(painted.red() - text.red()) <= 4 &&
+           std::abs(painted.green() - text.green()) <= 4 &&
+           std::abs(painted.blue() - text.blue()) <= 4;
+}
+
 void enter(QWidget* widget) {
     QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(widget, &event);
@@ -61,13 +74,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    SidebarEntry* entry(PanelKey key) { return window.sidebar_button(key); }
+    SidebarEntry* entry(PanelKey key) { return window.sidebar_entry(key); }
 
     // Checks the resting look of every entry but `current`, which has the current look.
     void expect_looks(PanelKey current) {
         for (PanelKey key : ALL_PANELS) {
             SCOPED_TRACE(panel_name(key));
-            QPushButton* button = window.sidebar_button(key);
+            QPushButton* button = window.sidebar_entry(key);
             if (key == current) {
                 EXPECT_EQ(face_of_entry(button), QColor(ACCENT));
                 EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor("#FFFFFF"));
@@ -95,18 +108,21 @@ TEST_F(WindowTest, OpensAt560By520OnTheStandardPanel) {
 
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
-        EXPECT_EQ(window.frame(key)->parentWidget(), window.content);
-        EXPECT_EQ(window.frame(key)->isVisible(), key == PanelKey::standard);
+        EXPECT_EQ(window.panel(key)->parentWidget(), window.content);
+        EXPECT_EQ(window.panel(key)->isVisible(), key == PanelKey::standard);
     }
     // The size panels tested alone are given.
-    EXPECT_EQ(window.frame(PanelKey::standard)->size(), widget_test::PANEL_SIZE);
-    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(), 9);
+    EXPECT_EQ(window.panel(PanelKey::standard)->size(), widget_test::PANEL_SIZE);
+    // One entry per row of the panel table, and no other.
+    EXPECT_EQ(window.sidebar->findChildren<QPushButton*>("sidebar_item").size(),
+              static_cast<qsizetype>(PANEL_COUNT));
     expect_looks(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "0");
 }
 
 TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
-    // The one place that spells out the panels and their order.
+    // What the sidebar must show, in its order, written out: a slip in the panel
+    // table shows here.
     using enum PanelKey;
     const std::pair<PanelKey, const char*> entries[] = {
         {standard, "Standard"},      {scientific, "Scientifique"}, {graphing, "Graphique"},
@@ -118,7 +134,7 @@ TEST_F(WindowTest, SidebarEntriesInOrderWithParametresAtTheBottom) {
         const auto [key, text] = entries[i];
         SCOPED_TRACE(panel_name(key));
         ASSERT_EQ(ALL_PANELS[i], key);
-        SidebarEntry* button = window.sidebar_button(key);
+        SidebarEntry* button = window.sidebar_entry(key);
         EXPECT_EQ(button->panel_key(), key);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), text);
@@ -141,7 +157,7 @@ TEST_F(WindowTest, SidebarFontsTextColourAndTheGapBeforeTheContent) {
     const QList<QLabel*> headings = window.sidebar->findChildren<QLabel*>("sidebar_heading");
     ASSERT_EQ(headings.size(), 2);
     for (QLabel* heading : headings) rows.push_back({heading, 9, QFont::Bold});
-    for (PanelKey key : ALL_PANELS) rows.push_back({window.sidebar_button(key), 9, QFont::Normal});
+    for (PanelKey key : ALL_PANELS) rows.push_back({window.sidebar_entry(key), 9, QFont::Normal});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget->property("text").toString().toStdString());
         EXPECT_EQ(row.widget->font().family(), "Tahoma");
@@ -181,7 +197,7 @@ TEST_F(WindowTest, SidebarStaysAt170PixelsWhateverTheSize) {
         QPushButton* settings = entry(PanelKey::settings);
         EXPECT_EQ(settings->geometry().bottom(), window.sidebar->height() - 1 - 2);
         // The panel on show fills the content area, 10 px inside its 2 px border.
-        Panel* panel = window.frame(window.shown_panel());
+        Panel* panel = window.panel(window.shown_panel());
         EXPECT_EQ(panel->geometry(), window.content->rect().adjusted(12, 12, -12, -12));
     }
 }
@@ -191,7 +207,7 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
     EXPECT_EQ(window.size(), QSize(520, 480));
     window.resize(600, 500);
     for (PanelKey key : ALL_PANELS) {
-        QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(key), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(window.size(), QSize(600, 500)) << panel_name(key);
     }
@@ -200,10 +216,9 @@ TEST_F(WindowTest, CannotShrinkBelowTheMinimumAndSwitchingKeepsTheSize) {
 TEST_F(WindowTest, ClickingAnEntryShowsItsPanelAndMarksIt) {
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
-        QTest::mouseClick(window.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window.sidebar_entry(key), Qt::LeftButton);
         EXPECT_EQ(window.shown_panel(), key);
-        for (PanelKey other : ALL_PANELS)
-            EXPECT_EQ(window.frame(other)->isVisible(), other == key);
+        for (PanelKey other : ALL_PANELS) EXPECT_EQ(window.panel(other)->isVisible(), other == key);
         expect_looks(key);
     }
 }
@@ -214,7 +229,7 @@ TEST_F(WindowTest, ChoosingTheCurrentEntryAgainResetsEveryEntry) {
     ASSERT_EQ(face_of_entry(volume), QColor(BTN_HOVER));
     QTest::mouseClick(entry(PanelKey::standard), Qt::LeftButton);
     EXPECT_EQ(window.shown_panel(), PanelKey::standard);
-    EXPECT_TRUE(window.frame(PanelKey::standard)->isVisible());
+    EXPECT_TRUE(window.panel(PanelKey::standard)->isVisible());
     // Only a switch rests "Volume" while the pointer is still on it.
     expect_looks(PanelKey::standard);
 }
@@ -227,10 +242,13 @@ TEST_F(WindowTest, EveryShowingOfTheGraphingPanelPlotsOnce50MsLater) {
     QTest::mouseClick(entry(PanelKey::graphing), Qt::LeftButton);
     window.show_frame(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.panel<PanelKey::graphing>()->graph_canvas->clears() == before + 2; }));
     QTest::qWait(100);
     EXPECT_EQ(window.panel<PanelKey::graphing>()->graph_canvas->clears(), before + 2);
-    EXPECT_FALSE(window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden canvas
+    EXPECT_FALSE(
+        window.panel<PanelKey::graphing>()->graph_canvas->items().empty());  // drawn on the hidden
+                                                                             // canvas
 }
 
 TEST_F(WindowTest, HoverLightsUpOnlyEntriesThatAreNotCurrent) {
@@ -287,7 +305,7 @@ TEST_F(WindowTest, PressedEntryShowsThePressedColours) {
         QTest::mousePress(button, Qt::LeftButton);
         EXPECT_EQ(face_of_entry(button), QColor(BTN_HOVER));
         // Painted text: the palette of the current entry stays white while pressed.
-        EXPECT_EQ(darkest_text_pixel_of_entry(button), QColor(FG));
+        EXPECT_PRED2(near_colour, darkest_text_pixel_of_entry(button), QColor(FG));
         QTest::mouseRelease(button, Qt::LeftButton);
     }
     expect_looks(PanelKey::currency);
@@ -304,7 +322,7 @@ TEST_F(WindowTest, SwitchingPanelsKeepsTheirTexts) {
     EXPECT_EQ(window.panel<PanelKey::scientific>()->display->text(), "12a");
     QTest::mouseClick(entry(PanelKey::standard), Qt::LeftButton);
     EXPECT_EQ(field->text(), "12a");
-    EXPECT_EQ(window.engine().expression, "12");
+    EXPECT_EQ(window.engine().expression(), "12");
 }
 
 // --- Key routing -------------------------------------------------------------------
@@ -316,7 +334,7 @@ TEST_F(WindowTest, FocusedDisplayFieldEditsFirstThenTheEngineSetsTheDisplay) {
     field->setCursorPosition(0);
     QTest::keyClick(field, '3');
     EXPECT_EQ(field->text(), "123");
-    EXPECT_EQ(window.engine().expression, "123");
+    EXPECT_EQ(window.engine().expression(), "123");
 
     field->setCursorPosition(0);
     QTest::keyClick(field, Qt::Key_Backspace);  // nothing before the cursor; the engine deletes
@@ -332,10 +350,43 @@ TEST_F(WindowTest, EveryKeyPressReachesTheEngineExactlyOnce) {
     for (QWidget* receiver : receivers) {
         QTest::keyClick(receiver, '5');
         expected += '5';
-        EXPECT_EQ(window.engine().expression, expected) << receiver->metaObject()->className();
+        EXPECT_EQ(window.engine().expression(), expected) << receiver->metaObject()->className();
     }
     QTest::keyClick(entry(PanelKey::scientific), Qt::Key_Return);
-    EXPECT_EQ(window.engine().expression, "55555");
+    EXPECT_EQ(window.engine().expression(), "55555");
+}
+
+// The router hands each key to the focused widget itself: the widget, its own filters
+// and the application's filters installed before the window meet each press once.
+TEST(KeyRouting, TheFocusedFieldAndEarlierFiltersMeetEachKeyPressOnce) {
+    struct Counter : QObject {
+        QObject* target = nullptr;
+        int presses = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && watched == target) ++presses;
+            return false;
+        }
+    };
+    Counter application_filter;
+    QCoreApplication::instance()->installEventFilter(&application_filter);
+    {
+        Orvanti window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* field = window.panel<PanelKey::standard>()->display;
+        Counter field_filter;
+        field->installEventFilter(&field_filter);
+        application_filter.target = field_filter.target = field;
+        field->setFocus();
+        field->setCursorPosition(0);
+        QTest::keyClick(field, '7');
+        EXPECT_EQ(application_filter.presses, 1);
+        EXPECT_EQ(field_filter.presses, 1);
+        EXPECT_EQ(field->text(), "7");  // the field typed "70", then the engine showed "7"
+        EXPECT_EQ(window.engine().expression(), "7");
+        field->removeEventFilter(&field_filter);
+    }
+    QCoreApplication::instance()->removeEventFilter(&application_filter);
 }
 
 TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
@@ -344,7 +395,7 @@ TEST_F(WindowTest, KeysAreIgnoredAwayFromTheKeypads) {
     QTest::keyClicks(&window, "12+");
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Backspace);
-    EXPECT_EQ(window.engine().expression, "4");
+    EXPECT_EQ(window.engine().expression(), "4");
     window.show_frame(PanelKey::standard);
     EXPECT_EQ(window.panel<PanelKey::standard>()->display->text(), "4");
 }
@@ -391,6 +442,22 @@ TEST(WindowIcon, LoadedOnlyWhenPresentAndReadable) {
         }
         EXPECT_EQ(window.shown_panel(), PanelKey::standard);
     }
+}
+
+// The keypads are built over the window's engine: closing the window takes them
+// away before it, with a focused display too.
+TEST(WindowLifetime, TheKeypadsGoBeforeTheEngine) {
+    auto window = std::make_unique<Orvanti>();
+    window->show();
+    window->panel<PanelKey::standard>()->display->setFocus();
+    std::vector<std::string> gone;
+    QObject::connect(&window->engine(), &QObject::destroyed, [&] { gone.push_back("engine"); });
+    QObject::connect(window->panel<PanelKey::standard>(), &QObject::destroyed,
+                     [&] { gone.push_back("standard"); });
+    QObject::connect(window->panel<PanelKey::scientific>(), &QObject::destroyed,
+                     [&] { gone.push_back("scientific"); });
+    window.reset();
+    EXPECT_EQ(gone, (std::vector<std::string>{"standard", "scientific", "engine"}));
 }
 
 }  // namespace

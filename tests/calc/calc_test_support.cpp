@@ -61,15 +61,24 @@ std::string describe(const Outcome& outcome) {
     return ::testing::PrintToString(*outcome);
 }
 
-bool is_nan(const Number& value) {
-    return value.is_double() && std::isnan(value.real());
+// Written here rather than taken from Number's ==, which a fault in the core
+// could loosen.
+bool same_number(const Number& a, const Number& b) {
+    if (a.is_integer() || b.is_integer()) {
+        return a.is_integer() && b.is_integer() &&
+               mpz_cmp(a.integer().get_mpz_t(), b.integer().get_mpz_t()) == 0;
+    }
+    if (std::isnan(a.real()) || std::isnan(b.real())) {
+        return std::isnan(a.real()) && std::isnan(b.real());
+    }
+    return std::bit_cast<std::uint64_t>(a.real()) == std::bit_cast<std::uint64_t>(b.real());
 }
 
 }  // namespace
 
 ::testing::AssertionResult same_outcome(const Outcome& actual, const Outcome& expected) {
-    const bool same = actual.ok() == expected.ok() && (!actual.ok() || *actual == *expected ||
-                                                       (is_nan(*actual) && is_nan(*expected)));
+    const bool same =
+        actual.ok() == expected.ok() && (!actual.ok() || same_number(*actual, *expected));
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "got " << describe(actual) << ", expected " << describe(expected);

@@ -275,6 +275,11 @@ TEST(Tokens, NumberLiterals) {
         {"1e-99999999999999999999", Number(0.0)},
         {"0e99999999999999999999", Number(0.0)},
         {ten_to_the(400) + "e-400", Number(1.0)},
+        // Leading zeros leave the exponent as it is.
+        {std::string(200, '0') + "1e-330", Number(0.0)},
+        {std::string(200, '0') + "5e400", Number(INF)},
+        {std::string(400, '0') + "1e-330", Number(0.0)},
+        {"0." + std::string(400, '0') + "1e50", Number(0.0)},
         // A literal may not run into a letter, a digit or "_".
         {"2pi", FAILS},
         {"2x", FAILS},
@@ -432,6 +437,10 @@ TEST(Grammar, NestingLimit) {
     std::string many = "(1)";
     for (int i = 0; i < 999; ++i) many += "+(1)";
     EXPECT_TRUE(same_outcome(safe_eval(many), Number(1000)));
+    // Nor about how many calls: 0 times each, so x is left.
+    std::string calls_side_by_side = "x";
+    for (int i = 0; i < 250; ++i) calls_side_by_side += "+0*sin(x)+0*ln(x,2)";
+    EXPECT_TRUE(same_outcome(safe_eval(calls_side_by_side, plotter), Number(2.0)));
 }
 
 // The plotter binds x and six functions; x is 2.0 here.
@@ -480,6 +489,9 @@ TEST(Plotter, Bindings) {
         // Domain failures.
         {"ln(2,1)", FAILS},
         {"ln(0)", FAILS},
+        {"ln(0-0.5)", FAILS},
+        {"ln(x-2.5)", FAILS},
+        {"log(0-0.5)", FAILS},
         {"sqrt(-1)", FAILS},
         {"sqrt(10**400)", FAILS},
         {"log(-1)", FAILS},

@@ -104,6 +104,9 @@ TEST(Functions, Logarithms) {
         {"ln(nan)", ln1, NaN, NaN},
         {"ln(0)", ln1, 0, FAILS},
         {"ln(-0.0)", ln1, -0.0, FAILS},
+        {"ln(-0.5)", ln1, -0.5, FAILS},
+        {"ln(-1)", ln1, -1, FAILS},
+        {"ln(-inf)", ln1, -INF, FAILS},
         {"ln(-(10**400))", ln1, N(-pow10(400)), FAILS},
     };
     check(rows);
@@ -135,6 +138,8 @@ TEST(Functions, LogarithmWithBase) {
         {"ln(2,-0.0)", 2, -0.0, FAILS},
         {"ln(2,-2)", 2, -2, FAILS},
         {"ln(-2,2)", -2, 2, FAILS},
+        {"ln(-0.5,2)", -0.5, 2, FAILS},
+        {"ln(2,-0.5)", 2, -0.5, FAILS},
     };
     for (const BaseRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -69,31 +71,51 @@ TEST(Numerals, ADecimalEndsWhereItsLastCompletePartEnds) {
     }
 }
 
+// The same double, bit for bit (0.0 is not -0.0), or both none.
+testing::AssertionResult same_double(std::optional<double> actual, double expected) {
+    if (actual && std::bit_cast<std::uint64_t>(*actual) == std::bit_cast<std::uint64_t>(expected))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << (actual ? std::to_string(*actual) : "none");
+}
+
 // Beyond the double range from_chars gives no value; the side is read from
 // where the first significant digit stands, however many zeros come first.
 TEST(Numerals, OutOfRangeGoesToInfinityOrZeroByTheFirstSignificantDigit) {
     const std::string zeros(400, '0');
+    const std::string zeros_200(200, '0');
+    constexpr double INF = std::numeric_limits<double>::infinity();
     struct Case {
         std::string text;
         double value;
     };
     const Case cases[] = {
-        {"1e400", std::numeric_limits<double>::infinity()},
+        {"1e400", INF},
         {"1e-400", 0.0},
         {"0." + zeros + "1e400", 0.1},
         {"0." + zeros + "1e-300", 0.0},
         {zeros + "1e308", 1e308},
         {"1" + zeros + "e-400", 1.0},
-        {"1" + zeros + "e-90", std::numeric_limits<double>::infinity()},
+        {"1" + zeros + "e-90", INF},
         {"0.0e99999999999999999999", 0.0},
-        {"1e99999999999999999999", std::numeric_limits<double>::infinity()},
+        {"1e99999999999999999999", INF},
         {"0.5", 0.5},
+        // Leading zeros, before the point or after it, leave the exponent as it is.
+        {zeros_200 + "1e-330", 0.0},
+        {zeros_200 + "5e400", INF},
+        {zeros + "1e-330", 0.0},
+        {zeros + "1e330", INF},
+        {zeros_200 + "." + zeros_200 + "1e-130", 0.0},
+        {zeros_200 + ".1e330", INF},
+        {"0." + zeros + "1e720", INF},
+        {"0." + zeros + "1e50", 0.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 40));
+        SCOPED_TRACE(c.text.size() <= 40
+                         ? c.text
+                         : c.text.substr(0, 20) + "..." + c.text.substr(c.text.size() - 20));
         Decimal number;
         ASSERT_EQ(read(std::string_view(c.text), number), c.text.size());
-        EXPECT_EQ(calc::numerals::nearest_double(number), c.value);
+        EXPECT_TRUE(same_double(calc::numerals::nearest_double(number), c.value));
     }
     Decimal none;
     read(std::string_view("."), none);

@@ -222,4 +222,42 @@ TEST(Robustness, IntegerWorkBoundOnBothSides) {
         same_outcome(safe_eval(repeat("7**2540*7**2540+", 2000) + "0"), Number(2000 * product)));
 }
 
+// Each operation's charge, from below as well: a text some 10% under the
+// bound passes with its exact value, one some 10% over fails. A charge that
+// is too low lets the second run on; one too high fails the first.
+TEST(Robustness, IntegerWorkBoundReachedByEachOperation) {
+    mpz_class a;
+    mpz_ui_pow_ui(a.get_mpz_t(), 3, 330000);  // 8172 limbs
+    // Under 128 KiB, so that a sanitizer's allocator keeps it in its pools.
+    const mpz_class b = calc_test::pow2(1000000);  // 15626 limbs
+    const mpz_class c = calc_test::pow2(1048575);  // the largest power of two that can be
+    calc::NameTable names = calc::function_bindings();
+    names.set("a", Number(a));
+    names.set("b", Number(b));
+    names.set("c", Number(c));
+    mpz_class quotient, remainder;
+    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), c.get_mpz_t(), a.get_mpz_t());
+    struct Row {
+        const char* piece;  // repeated, then "0"
+        std::size_t fits;
+        Number value;  // of `fits` pieces
+        std::size_t fails;
+    };
+    const Row rows[] = {
+        {"(b-b)+", 41000, Number(0), 50000},
+        {"-b+", 20500, Number(-20500 * b), 25000},
+        {"a*a+", 98, Number(98 * a * a), 120},
+        {"a/a+", 13000, Number(13000.0), 16000},
+        {"c//a+", 54, Number(54 * quotient), 66},
+        {"c%a+", 54, Number(54 * remainder), 66},
+        {"3**330000+", 318, Number(318 * a), 390},
+        {"0*log(b)+", 41000, Number(0.0), 50000},  // each integer argument is read once
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.piece);
+        EXPECT_TRUE(same_outcome(safe_eval(repeat(row.piece, row.fits) + "0", names), row.value));
+        EXPECT_TRUE(same_outcome(safe_eval(repeat(row.piece, row.fails) + "0", names), FAILS));
+    }
+}
+
 }  // namespace

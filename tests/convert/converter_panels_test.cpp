@@ -10,16 +10,19 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/orvanti.h"
+#include "convert/convert_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "text/units.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "widget_test_support.h"
+#include "ui/widget_test_support.h"
 
 namespace {
 
+using convert_test::convert;
+using convert_test::pick;
+using convert_test::type_amount;
 using widget_test::darkest_pixel;
 using widget_test::pixel;
 using widget_test::show_alone;
@@ -34,34 +37,6 @@ QStringList items_of(QComboBox* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     return items;
-}
-
-// Replaces the amount by `text`, typed key by key.
-void type_amount(const ConverterForm& form, const QString& text) {
-    QLineEdit* field = form.amount;
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-// Opens the list and clicks the item `text` in its popup.
-void pick(QComboBox* list, const QString& text) {
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    QApplication::processEvents();
-    EXPECT_FALSE(view->window()->isVisible());
-    EXPECT_EQ(list->currentText(), text);
-}
-
-void convert(const ConverterForm& form) {
-    ASSERT_NE(form.convert, nullptr);
-    QTest::mouseClick(form.convert, Qt::LeftButton);
 }
 
 // The parts of a form a user finds by their names and labels.
@@ -177,50 +152,6 @@ TEST(ConverterPanels, PaintedInTheirColours) {
     ASSERT_NE(panel.note, nullptr);
     EXPECT_EQ(darkest_pixel(panel.note, panel.note->rect()), QColor("#888888"));
     EXPECT_EQ(pixel(form.amount, 4, 4), QColor(BG_ENTRY));
-}
-
-// --- The three panels in the window --------------------------------------------------------
-
-class ConverterPanelsInTheWindow : public widget_test::WindowFixture {};
-
-// Each panel keeps its own texts across switches, and keys typed into an amount
-// never reach the calculator.
-TEST_F(ConverterPanelsInTheWindow, AnErrorInOnePanelLeavesTheOthersAlone) {
-    const ConverterForm& currency = window.panel<PanelKey::currency>()->form;
-    const ConverterForm& volume = window.panel<PanelKey::volume>()->form;
-    const ConverterForm& length = window.panel<PanelKey::length>()->form;
-    show(PanelKey::currency);
-    convert(currency);
-    show(PanelKey::length);
-    pick(length.from, QStringLiteral("Mile"));
-    type_amount(length, QStringLiteral("17,5"));
-    convert(length);
-    const QString length_line = QStringLiteral("17.5 Mile = 28.1634 Kilometre");
-    ASSERT_EQ(length.result->text(), length_line);
-
-    show(PanelKey::volume);
-    type_amount(volume, QStringLiteral("abc"));
-    convert(volume);
-    EXPECT_EQ(volume.result->text(), "Erreur de conversion");
-    EXPECT_EQ(length.result->text(), length_line);
-    EXPECT_EQ(length.amount->text(), "17,5");
-    EXPECT_EQ(length.from->currentText(), "Mile");
-    EXPECT_EQ(currency.result->text(), "1.0 EUR = 1.0800 USD");
-
-    // And the other way round.
-    type_amount(volume, QStringLiteral("2,5"));
-    pick(volume.from, QStringLiteral("Millilitre"));
-    pick(volume.to, QStringLiteral("Litre"));
-    convert(volume);
-    show(PanelKey::length);
-    type_amount(length, QString());
-    convert(length);
-    EXPECT_EQ(length.result->text(), "Erreur de conversion");
-    EXPECT_EQ(volume.result->text(), "2.5 Millilitre = 0.0025 Litre");
-    EXPECT_EQ(volume.amount->text(), "2,5");
-
-    EXPECT_EQ(window.engine().expression, "");
-    EXPECT_EQ(window.engine().display_var.get(), "0");
 }
 
 }  // namespace

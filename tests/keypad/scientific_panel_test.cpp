@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/orvanti.h"
-#include "keypad/engine.h"
+#include "engine/engine.h"
 #include "keypad/keypad_panel.h"
-#include "widget_test_support.h"
+#include "keypad/keypad_test_support.h"
+#include "ui/widget_test_support.h"
 
 namespace {
 
@@ -65,45 +65,6 @@ TEST_F(ScientificPanel, EachKeyReachesItsOperation) {
 TEST_F(ScientificPanel, LargestSquareShowsAllItsDigits) {
     click_keys(*panel, {"1", "0", "x^y", "2", "1", "4", "9", "x^2"});
     EXPECT_EQ(panel->display->text(), "1" + QString(4298, '0'));
-}
-
-// Keys typed into the window reach the engine while the Scientific panel is shown.
-TEST(ScientificPanelInTheWindow, BackSpaceRemovesOneCharacterOfAConstant) {
-    Orvanti window;
-    window.show();
-    window.show_frame(PanelKey::scientific);
-    KeypadPanel& scientific = *window.panel<PanelKey::scientific>();
-    click_keys(scientific, {"pi"});
-    QTest::keyClick(&window, Qt::Key_Backspace);
-    EXPECT_EQ(scientific.display->text(), "p");
-    QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_EQ(scientific.display->text(), "Erreur");
-}
-
-// The window builds both keypads over its one engine.
-TEST(ScientificPanelInTheWindow, SharesTheEngineWithTheStandardPanel) {
-    Orvanti window;
-    window.show();
-    KeypadPanel& standard = *window.panel<PanelKey::standard>();
-    KeypadPanel& scientific = *window.panel<PanelKey::scientific>();
-    window.show_frame(PanelKey::scientific);
-    click_keys(scientific, {"7"});
-    EXPECT_EQ(standard.display->text(), "7");
-    window.show_frame(PanelKey::standard);
-    click_keys(standard, {"*", "6", "=", "M+"});
-    EXPECT_EQ(standard.display->text(), "42");
-    EXPECT_EQ(scientific.display->text(), "42");
-    window.show_frame(PanelKey::scientific);
-    click_keys(scientific, {"sqrt"});
-    EXPECT_EQ(standard.display->text(), "6.4807406984");
-    window.show_frame(PanelKey::standard);
-    click_keys(standard, {"MR"});
-    EXPECT_EQ(scientific.display->text(), "42.0");
-    // The keyboard works the same here.
-    window.show_frame(PanelKey::scientific);
-    QTest::keyClicks(&window, "+8");
-    QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_EQ(scientific.display->text(), "50.0");
 }
 
 }  // namespace

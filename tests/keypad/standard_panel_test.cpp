@@ -12,14 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/orvanti.h"
-#include "app/sidebar.h"
-#include "ui/palette.h"
-#include "ui/style.h"
-#include "keypad/engine.h"
+#include "engine/engine.h"
 #include "keypad/key_button.h"
 #include "keypad/keypad_panel.h"
-#include "widget_test_support.h"
+#include "keypad/keypad_test_support.h"
+#include "ui/palette.h"
+#include "ui/style.h"
+#include "ui/widget_test_support.h"
 
 namespace {
 
@@ -53,15 +52,6 @@ protected:
 
     ShownKeypad keypad;
     CalculatorEngine& engine = keypad.engine;
-};
-
-// Typed keys reach the engine through the window's key routing: these tests type
-// into the window with its Standard panel shown.
-class StandardPanelKeyboard : public widget_test::WindowFixture {
-protected:
-    KeypadPanel& panel() { return *window.panel<PanelKey::standard>(); }
-    QLineEdit* display() { return panel().display; }
-    void click(std::initializer_list<const char*> keys) { click_keys(panel(), keys); }
 };
 
 // Each row starts from a new panel over a new engine.
@@ -130,8 +120,8 @@ TEST(StandardPanel, IntegersUpTo4300Digits) {
 TEST_F(StandardPanelTest, ErreurEmptiesTheExpressionButKeepsTheMemory) {
     click({"3", "M+", "1", "/", "0", "="});
     EXPECT_EQ(display()->text(), "Erreur");
-    EXPECT_EQ(engine.expression, "");
-    EXPECT_EQ(engine.memory_value, 3.0);
+    EXPECT_EQ(engine.expression(), "");
+    EXPECT_EQ(engine.memory_value(), 3.0);
 }
 
 TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsSilently) {
@@ -142,63 +132,8 @@ TEST_F(StandardPanelTest, MemoryOverflowsToInfinityAndIntegerBeyondDoublesFailsS
     engine.clear_all();
     engine.add_text("10**400");
     click({"MC", "M+"});
-    EXPECT_EQ(engine.memory_value, 0.0);
+    EXPECT_EQ(engine.memory_value(), 0.0);
     EXPECT_EQ(display()->text(), "10**400");
-}
-
-TEST_F(StandardPanelKeyboard, KeyboardRules) {
-    QTest::keyClicks(&window, "7*6");
-    EXPECT_EQ(display()->text(), "7*6");
-    QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_EQ(display()->text(), "42");
-    QTest::keyClick(&window, '=');
-    QTest::keyClick(&window, '%');
-    QTest::keyClick(&window, '^');
-    QTest::keyClick(&window, ',');
-    QTest::keyClick(&window, ' ');
-    QTest::keyClick(&window, 'e');
-    QTest::keyClick(&window, Qt::Key_Delete);
-    QTest::keyClick(&window, Qt::Key_Enter);  // the keypad's Enter is not Return
-    EXPECT_EQ(window.engine().expression, "42");
-    QTest::keyClick(&window, Qt::Key_Backspace);
-    EXPECT_EQ(display()->text(), "4");
-    QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_EQ(display()->text(), "0");
-    EXPECT_EQ(window.engine().expression, "");
-
-    // The character decides, whatever the key: the numeric keypad types the same.
-    QTest::keyClick(&window, Qt::Key_8, Qt::KeypadModifier);
-    QTest::keyClick(&window, '(');
-    QTest::keyClick(&window, ')');
-    QTest::keyClick(&window, '.');
-    QTest::keyClick(&window, '/');
-    QTest::keyClick(&window, '+');
-    QTest::keyClick(&window, '-');
-    EXPECT_EQ(window.engine().expression, "8()./+-");
-}
-
-TEST_F(StandardPanelKeyboard, ReturnOnEmptyExpressionKeepsTheDisplay) {
-    click({"1", "/", "0", "="});
-    QTest::keyClick(&window, Qt::Key_Return);
-    EXPECT_EQ(display()->text(), "Erreur");
-}
-
-TEST_F(StandardPanelKeyboard, KeysTypingNoCharacterLeaveErreurOnShow) {
-    click({"(", "="});
-    for (const Qt::Key key :
-         {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_F5}) {
-        QTest::keyClick(&window, key);
-        EXPECT_EQ(display()->text(), "Erreur") << key;
-    }
-}
-
-TEST_F(StandardPanelKeyboard, LetterTypedIntoTheFieldStaysThereAndNeverReachesTheExpression) {
-    click({"1", "2"});
-    display()->setFocus();
-    QTest::keyClick(display(), 'a');
-    EXPECT_EQ(display()->text(), "12a");
-    click({"="});
-    EXPECT_EQ(display()->text(), "12");
 }
 
 // Both keypads, key by key: place in the grid, face, and the looks every key shares.
@@ -366,18 +301,6 @@ TEST_F(StandardPanelTest, HoverTurnsTheFaceAndLeavingRestoresIt) {
     EXPECT_EQ(pixel(equals, 4, 4), QColor(ACCENT));
 }
 
-// The pointer leaves while the panel is hidden: shown again, the key is at rest.
-// The window hides the panel when another is chosen in its sidebar.
-TEST_F(StandardPanelKeyboard, AKeyHiddenUnderThePointerComesBackAtRest) {
-    QPushButton* clear = panel().key("C");
-    QTest::mouseMove(clear);
-    ASSERT_EQ(pixel(clear, 4, 4), QColor(BTN_HOVER));
-    window.show_frame(PanelKey::scientific);
-    QTest::mouseMove(window.sidebar_button(PanelKey::scientific));
-    window.show_frame(PanelKey::standard);
-    EXPECT_EQ(pixel(clear, 4, 4), QColor(DANGER));
-}
-
 // Qt holds Leave back while the button is held: the face must still follow the pointer.
 TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
     QPushButton* seven = key("7");
@@ -390,7 +313,7 @@ TEST_F(StandardPanelTest, DraggingOffAHeldKeyRestoresItsFace) {
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_HOVER));
     QTest::mouseMove(seven, QPoint(-20, -20));
     QTest::mouseRelease(seven, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(engine.expression, "");  // released off the key: no click
+    EXPECT_EQ(engine.expression(), "");  // released off the key: no click
     EXPECT_EQ(pixel(seven, 4, 4), QColor(BTN_BG));
 }
 

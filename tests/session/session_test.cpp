@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <span>
@@ -33,20 +34,21 @@
 
 #include "about/about_panel.h"
 #include "app/orvanti.h"
-#include "app/panel_key.h"
+#include "app/panel_table.h"
 #include "app/sidebar.h"
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
-#include "calc/number.h"
 #include "calc/formatting.h"
+#include "calc/functions.h"
+#include "calc/number.h"
 #include "convert/converter_form.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
+#include "engine/engine.h"
 #include "graph/graph_canvas.h"
 #include "graph/graph_panel.h"
 #include "graph/plot.h"
-#include "keypad/engine.h"
-#include "keypad/engine_math.h"
+#include "keypad/key_table.h"
 #include "keypad/keypad_panel.h"
 #include "text/conversion.h"
 #include "text/date_text.h"
@@ -74,11 +76,15 @@ bool same_double(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// What "=" shows for `expression`, by the core alone; empty for "Erreur".
-std::optional<std::string> core_equals(const std::string& expression) {
-    const calc::Result value = calc::safe_eval(expression);
+// What "=", "%" and the function keys show for a value: rounded to 10 places, as text.
+std::optional<std::string> shown_text(const calc::Result& value) {
     if (!value) return std::nullopt;
     return calc::number_to_text(calc::round_places(*value, 10));
+}
+
+// What "=" shows for `expression`, by the core alone; empty for "Erreur".
+std::optional<std::string> core_equals(const std::string& expression) {
+    return shown_text(calc::safe_eval(expression));
 }
 
 calc::Result value_or_zero(const std::string& expression) {
@@ -89,9 +95,47 @@ calc::Result value_or_zero(const std::string& expression) {
 std::optional<std::string> core_percent(const std::string& expression) {
     const calc::Result value = value_or_zero(expression);
     if (!value) return std::nullopt;
-    const calc::Result quotient = calc::true_divide(*value, calc::Number(100));
-    if (!quotient) return std::nullopt;
-    return calc::number_to_text(calc::round_places(*quotient, 10));
+    return shown_text(calc::true_divide(*value, calc::Number(100)));
+}
+
+bool is_function_key(std::string_view label) {
+    static const std::string_view FUNCTION_KEYS[] = {"sin",  "cos", "tan", "ln", "log",
+                                                     "sqrt", "x^2", "1/x", "n!"};
+    return std::ranges::find(FUNCTION_KEYS, label) != std::end(FUNCTION_KEYS);
+}
+
+// What the function key labelled `label` computes from `value`, before rounding: the
+// keys' rules written again over the core and <cmath>, apart from the keypad's code.
+calc::Result function_key_value(std::string_view label, const calc::Number& value) {
+    if (label == "sin" || label == "cos" || label == "tan") {
+        const std::optional<double> degrees = calc::to_double(value);
+        if (!degrees || std::isinf(*degrees)) return calc::EvalError{};
+        const double angle = *degrees * (std::numbers::pi / 180.0);
+        return label == "sin"   ? std::sin(angle)
+               : label == "cos" ? std::cos(angle)
+                                : std::tan(angle);
+    }
+    if (label == "sqrt") {
+        const std::optional<double> d = calc::to_double(value);
+        if (!d || *d < 0.0) return calc::EvalError{};
+        return std::sqrt(*d);
+    }
+    if (label == "ln") return calc::natural_log(value);
+    if (label == "log") return calc::log10_of(value);
+    if (label == "x^2") return calc::power(value, calc::Number(2));
+    if (label == "1/x") return calc::true_divide(calc::Number(1), value);
+    // n!: of the value truncated toward zero, up to 1558! and its 4300 digits.
+    mpz_class n;
+    if (value.is_integer()) {
+        n = value.integer();
+    } else {
+        if (!std::isfinite(value.real())) return calc::EvalError{};
+        n = std::trunc(value.real());
+    }
+    if (n < 0 || n > 1558) return calc::EvalError{};
+    mpz_class product = 1;
+    for (unsigned long k = 2; k <= n.get_ui(); ++k) product *= k;
+    return product;
 }
 
 // Sends one key press and release carrying `text` to `target` as the keyboard
@@ -133,49 +177,79 @@ struct Widgets {
     // Its labels with a member: results, rows, the note and the about texts.
     std::vector<QLabel*> labels;
     std::vector<QPushButton*> buttons;
+    // Set for the kinds of panel whose results a session checks.
+    KeypadPanel* keypad = nullptr;
+    const GraphPanel* graph = nullptr;
+    const ProgrammerPanel* programmer = nullptr;
+    const DatePanel* dates = nullptr;
+    const ConverterForm* form = nullptr;
+    // A unit converter's table; empty for the currency converter, which has its own rule.
+    std::span<const typed_text::UnitFactor> units{};
 };
 
-Widgets keypad_widgets(PanelKey key, KeypadPanel* keypad) {
-    return {key, {keypad->display}, {}, {}, keypad->keys};
+// One overload per type of panel: a panel of a new type does not compile here
+// until the session knows what to act on in it.
+Widgets widgets_in(PanelKey key, KeypadPanel* keypad) {
+    Widgets widgets{key, {keypad->display}, {}, {}, keypad->keys};
+    widgets.keypad = keypad;
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const GraphPanel* graph) {
+    Widgets widgets{key, {graph->graph_entry}, {}, {}, {graph->plot_button}};
+    widgets.graph = graph;
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const ProgrammerPanel* tool) {
+    Widgets widgets{key, {tool->prog_entry}, {}, {}, {}};
+    for (const ProgrammerPanel::ProgrammerRow& row : tool->prog_rows)
+        widgets.labels.push_back(row.value);
+    widgets.programmer = tool;
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const DatePanel* dates) {
+    Widgets widgets{key,
+                    {dates->start_entry, dates->end_entry},
+                    {},
+                    {dates->result_label},
+                    {dates->compute_button}};
+    widgets.dates = dates;
+    return widgets;
 }
 
 Widgets converter_widgets(PanelKey key, const ConverterForm& form) {
-    return {key, {form.amount}, {form.from, form.to}, {form.result}, {form.convert}};
+    Widgets widgets{key, {form.amount}, {form.from, form.to}, {form.result}, {form.convert}};
+    widgets.form = &form;
+    return widgets;
 }
 
-// Every panel of `window`, in panel order: indexed by index_of(key).
+Widgets widgets_in(PanelKey key, const CurrencyPanel* money) {
+    Widgets widgets = converter_widgets(key, money->form);
+    widgets.labels.push_back(money->note);
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const UnitPanel* units) {
+    Widgets widgets = converter_widgets(key, units->form);
+    widgets.units = units->units();
+    return widgets;
+}
+
+Widgets widgets_in(PanelKey key, const AboutPanel* about) {
+    Widgets widgets{
+        key, {}, {}, {about->name_label, about->copyright_label, about->modes_label}, {}};
+    if (about->photo_label != nullptr) widgets.labels.push_back(about->photo_label);
+    return widgets;
+}
+
+// Every panel of `window`, in panel order.
 std::vector<Widgets> widgets_of(const Orvanti& window) {
-    using enum PanelKey;
-    const GraphPanel* graph = window.panel<graphing>();
-    const ProgrammerPanel* tool = window.panel<programmer>();
-    const DatePanel* dates = window.panel<date>();
-    const CurrencyPanel* money = window.panel<currency>();
-    const AboutPanel* about = window.panel<settings>();
-
-    Widgets rows{programmer, {tool->prog_entry}, {}, {}, {}};
-    for (const ProgrammerPanel::ProgrammerRow& row : tool->prog_rows)
-        rows.labels.push_back(row.value);
-    Widgets money_widgets = converter_widgets(currency, money->form);
-    money_widgets.labels.push_back(money->note);
-    Widgets info{
-        settings, {}, {}, {about->name_label, about->copyright_label, about->modes_label}, {}};
-    if (about->photo_label != nullptr) info.labels.push_back(about->photo_label);
-
-    return {
-        keypad_widgets(standard, window.panel<standard>()),
-        keypad_widgets(scientific, window.panel<scientific>()),
-        {graphing, {graph->graph_entry}, {}, {}, {graph->plot_button}},
-        rows,
-        {date,
-         {dates->start_entry, dates->end_entry},
-         {},
-         {dates->result_label},
-         {dates->compute_button}},
-        money_widgets,
-        converter_widgets(volume, window.panel<volume>()->form),
-        converter_widgets(length, window.panel<length>()->form),
-        info,
-    };
+    std::vector<Widgets> panels;
+    window.for_each_panel(
+        [&](PanelKey key, auto* panel) { panels.push_back(widgets_in(key, panel)); });
+    return panels;
 }
 
 class Session {
@@ -186,11 +260,11 @@ public:
           seed_(seed),
           random_(seed),
           panels_(widgets_of(window)) {
-        displays_ = {window_.panel<PanelKey::standard>()->display,
-                     window_.panel<PanelKey::scientific>()->display};
-        model_.display = engine_.display_var.get();
-        model_.expression = engine_.expression;
-        model_.memory = engine_.memory_value;
+        for (const Widgets& panel : panels_)
+            if (panel.keypad != nullptr) displays_.push_back(panel.keypad->display);
+        model_.display = engine_.display_var();
+        model_.expression = engine_.expression();
+        model_.memory = engine_.memory_value();
         texts_ = other_texts();
     }
 
@@ -223,15 +297,9 @@ private:
 
     const Widgets& widgets(PanelKey key) const { return panels_[index_of(key)]; }
     const Widgets& shown() const { return widgets(window_.shown_panel()); }
-    static bool is_keypad(PanelKey key) {
-        return key == PanelKey::standard || key == PanelKey::scientific;
-    }
-    bool on_keypad() const { return is_keypad(window_.shown_panel()); }
+    bool on_keypad() const { return shown().keypad != nullptr; }
     // The keypad on show; only while on_keypad().
-    KeypadPanel* shown_keypad() const {
-        return window_.shown_panel() == PanelKey::standard ? window_.panel<PanelKey::standard>()
-                                                           : window_.panel<PanelKey::scientific>();
-    }
+    KeypadPanel* shown_keypad() const { return shown().keypad; }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -245,8 +313,8 @@ private:
         std::ostringstream out;
         out << what << "\n  at step " << step_ << " of the session with seed " << seed_
             << " (ORVANTI_SESSION_SEED=" << seed_ << " repeats it)\n  expression \""
-            << engine_.expression << "\", display \"" << engine_.display_var.get().toStdString()
-            << "\", memory " << engine_.memory_value << ", panel "
+            << engine_.expression() << "\", display \"" << engine_.display_var().toStdString()
+            << "\", memory " << engine_.memory_value() << ", panel "
             << panel_name(window_.shown_panel()) << "\n  last steps:";
         for (const QString& line : recent_) out << "\n    " << line.toStdString();
         ADD_FAILURE() << out.str();
@@ -277,20 +345,12 @@ private:
                                      : calc::subtract(calc::Number(model_.memory), *value);
         if (sum) model_.memory = calc::to_double(*sum).value();
     }
-    void model_function(keypad::Function func) {
-        const calc::Result value = value_or_zero(model_.expression);
-        show_result(value ? keypad::result_text(keypad::function_result(func, *value))
-                          : std::nullopt);
-    }
     void model_key_label(const QString& label) {
         const std::string text = label.toStdString();
-        using enum keypad::Function;
-        static const std::pair<const char*, keypad::Function> FUNCTIONS[] = {
-            {"sin", sine},       {"cos", cosine},      {"tan", tangent},
-            {"ln", natural_log}, {"log", decimal_log}, {"sqrt", square_root},
-            {"x^2", square},     {"1/x", reciprocal},  {"n!", factorial}};
-        for (const auto& [shown, func] : FUNCTIONS)
-            if (text == shown) return model_function(func);
+        if (is_function_key(text)) {
+            const calc::Result value = value_or_zero(model_.expression);
+            return show_result(value ? shown_text(function_key_value(text, *value)) : std::nullopt);
+        }
         if (text == "C") return set_expression({});
         if (text == "⌫") {
             std::string shorter = model_.expression;
@@ -316,9 +376,9 @@ private:
     // A key press while a keypad panel is on show; `in_display` when a display
     // field had the focus and edited itself first.
     void model_key(const Key& key, bool in_display) {
-        const bool typed =
-            key.text.size() == 1 && key.text[0].unicode() < 128 &&
-            QByteArrayView("0123456789.+-*/()").contains(static_cast<char>(key.text[0].unicode()));
+        const bool typed = key.text.size() == 1 && key.text[0].unicode() < 128 &&
+                           TYPED_CHARACTERS.find(static_cast<char>(key.text[0].unicode())) !=
+                               std::string_view::npos;
         if (typed) return set_expression(model_.expression + key.text.toStdString());
         if (key.code == Qt::Key_Return) {
             if (!model_.expression.empty()) return model_calculate();
@@ -355,12 +415,13 @@ private:
 
     bool switch_panel(PanelKey key) {
         note(QStringLiteral("show ") + name_of(key));
-        QTest::mouseClick(window_.sidebar_button(key), Qt::LeftButton);
+        QTest::mouseClick(window_.sidebar_entry(key), Qt::LeftButton);
         if (window_.shown_panel() != key) return fail("the sidebar did not switch panels");
         return check_engine() && check_other_texts();
     }
 
     bool click_keypad_key() {
+        static const QString TYPED = QString::fromLatin1(TYPED_CHARACTERS);
         // Mostly digits and operators, so that "=" often meets a valid expression.
         const int roll = pick(100);
         const QString group = roll < 55   ? QStringLiteral("0123456789")
@@ -371,9 +432,7 @@ private:
         for (QPushButton* key : shown().buttons) {
             const QString label = key->text();
             const bool in_group = label.size() == 1 && group.contains(label);
-            if (group.isEmpty()
-                    ? !QStringLiteral("0123456789+-*/().").contains(label) || label.size() != 1
-                    : in_group)
+            if (group.isEmpty() ? label.size() != 1 || !TYPED.contains(label) : in_group)
                 keys.push_back(key);
         }
         QPushButton* key = keys[pick(keys.size())];
@@ -397,7 +456,7 @@ private:
     bool move_pointer() {
         std::vector<QWidget*> targets;
         for (QPushButton* b : shown().buttons) targets.push_back(b);
-        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_button(w.key));
+        for (const Widgets& w : panels_) targets.push_back(window_.sidebar_entry(w.key));
         QWidget* target = targets[pick(targets.size())];
         note(QStringLiteral("pointer over %1")
                  .arg(target->objectName().isEmpty() ? qobject_cast<QPushButton*>(target)->text()
@@ -427,7 +486,6 @@ private:
     }
 
     Key random_calculator_key() {
-        static const char TYPED[] = "0123456789.+-*/()";
         static const Key OTHERS[] = {
             {Qt::Key_Return, "\r"},     {Qt::Key_Enter, "\r"}, {Qt::Key_Backspace, "\b"},
             {Qt::Key_Escape, "\x1b"},   {Qt::Key_Equal, "="},  {Qt::Key_Percent, "%"},
@@ -439,7 +497,8 @@ private:
             {Qt::Key_Backtab, {}},
         };
         if (chance(40)) return character_key(QChar(u'0' + pick(10)));
-        if (chance(50)) return character_key(QChar(TYPED[pick(sizeof TYPED - 1)]));
+        if (chance(50))
+            return character_key(QChar(TYPED_CHARACTERS[pick(TYPED_CHARACTERS.size())]));
         return OTHERS[pick(std::size(OTHERS))];
     }
 
@@ -480,7 +539,7 @@ private:
             note(QStringLiteral("list %1 key %2").arg(list->accessibleName()).arg(move, 0, 16));
             list->setFocus();
             press(list, move);
-        } else if (!panel.buttons.empty() && (panel.key != PanelKey::graphing || chance(30))) {
+        } else if (!panel.buttons.empty() && (panel.graph == nullptr || chance(30))) {
             ok = press_button(panel, panel.buttons[pick(panel.buttons.size())]);
         } else {
             note(QStringLiteral("key to the window"));
@@ -531,35 +590,28 @@ private:
             }
         }
         // The programmer's rows follow every change of its text.
-        if (window_.shown_panel() == PanelKey::programmer) return check_programmer();
+        if (shown().programmer != nullptr) return check_programmer();
         return true;
     }
 
     bool press_button(const Widgets& panel, QPushButton* button) {
         note(QStringLiteral("click %1").arg(button->text()));
         QTest::mouseClick(button, Qt::LeftButton);
-        if (panel.key == PanelKey::date) {
-            const DatePanel* dates = window_.panel<PanelKey::date>();
+        if (const DatePanel* dates = panel.dates) {
             const QString expected =
                 typed_text::date_difference_text(dates->date_start.get(), dates->date_end.get());
             if (dates->date_result.get() != expected)
                 return fail("the date result is not the difference of the dates on show");
-        } else if (const ConverterForm* form = converter_form(panel.key)) {
-            const auto units =
-                panel.key == PanelKey::currency ? std::span<const typed_text::UnitFactor>(typed_text::RATES_EUR_BASE)
-                : panel.key == PanelKey::volume ? std::span<const typed_text::UnitFactor>(typed_text::VOLUME_TO_L)
-                                                : std::span<const typed_text::UnitFactor>(typed_text::LENGTH_TO_M);
+        } else if (const ConverterForm* form = panel.form) {
             const QString amount = form->amount->text();
             const QString from = form->from->currentText();
             const QString to = form->to->currentText();
-            const QString expected = panel.key == PanelKey::currency
-                                         ? typed_text::convert_currency_text(amount, from, to)
-                                         : typed_text::convert_unit_text(units, amount, from, to);
+            const QString expected =
+                panel.units.empty() ? typed_text::convert_currency_text(amount, from, to)
+                                    : typed_text::convert_unit_text(panel.units, amount, from, to);
             if (form->result->text() != expected)
                 return fail("the converter's result is not the conversion of its texts on show");
-        } else if (panel.key == PanelKey::graphing) {
-            // "Tracer" draws at once: two axes, then a curve or the message.
-            const GraphPanel* graph = window_.panel<PanelKey::graphing>();
+        } else if (const GraphPanel* graph = panel.graph) {
             const auto& items = graph->graph_canvas->items();
             const std::optional<graph::Size> size =
                 graph::plot_size(graph->graph_canvas->width(), graph->graph_canvas->height());
@@ -574,41 +626,27 @@ private:
         return true;
     }
 
-    // The converter form of `key`'s panel; nullptr for a panel that is no converter.
-    const ConverterForm* converter_form(PanelKey key) const {
-        switch (key) {
-            case PanelKey::currency:
-                return &window_.panel<PanelKey::currency>()->form;
-            case PanelKey::volume:
-                return &window_.panel<PanelKey::volume>()->form;
-            case PanelKey::length:
-                return &window_.panel<PanelKey::length>()->form;
-            default:
-                return nullptr;
-        }
-    }
-
     // ---- Checks ------------------------------------------------------------------
     bool check_engine() {
-        const QString display = engine_.display_var.get();
+        const QString display = engine_.display_var();
         for (QLineEdit* field : displays_)
             if (field->text() != display)
                 return fail("a display field differs from the display text");
-        for (const char c : engine_.expression)
+        for (const char c : engine_.expression())
             if (static_cast<unsigned char>(c) >= 128 || !std::strchr("0123456789.+-*/()piefna", c))
                 return fail("the expression holds a character no key or result gives");
-        if (engine_.expression != model_.expression)
+        if (engine_.expression() != model_.expression)
             return fail("the expression is not \"" + model_.expression + "\"");
-        if (!same_double(engine_.memory_value, model_.memory))
+        if (!same_double(engine_.memory_value(), model_.memory))
             return fail("the memory is not " + std::to_string(model_.memory));
         if (model_.display && display != *model_.display)
             return fail("the display is not \"" + model_.display->toStdString() + "\"");
         // The engine's own rule, independent of the model.
-        const QString shown_expression = engine_.expression.empty()
+        const QString shown_expression = engine_.expression().empty()
                                              ? QStringLiteral("0")
-                                             : QString::fromLatin1(engine_.expression);
+                                             : QString::fromLatin1(engine_.expression());
         if (model_.display && display != shown_expression &&
-            !(display == ERREUR && engine_.expression.empty()))
+            !(display == ERREUR && engine_.expression().empty()))
             return fail("the display shows neither the expression nor \"Erreur\"");
         return true;
     }
@@ -623,7 +661,7 @@ private:
     OtherTexts other_texts() const {
         OtherTexts snapshot;
         for (const Widgets& w : panels_) {
-            if (is_keypad(w.key)) continue;
+            if (w.keypad != nullptr) continue;
             for (QLineEdit* e : w.entries) snapshot.texts.push_back(e->text());
             for (QComboBox* l : w.lists) snapshot.texts.push_back(l->currentText());
             for (QLabel* l : w.labels) snapshot.texts.push_back(l->text());
@@ -643,8 +681,15 @@ private:
     }
 
     bool check_programmer() {
-        const ProgrammerPanel* tool = window_.panel<PanelKey::programmer>();
-        const std::optional<mpz_class> value = typed_text::read_integer_text(tool->prog_decimal.get());
+        for (const Widgets& panel : panels_)
+            if (panel.programmer != nullptr && !check_programmer(*panel.programmer)) return false;
+        return true;
+    }
+
+    bool check_programmer(const ProgrammerPanel& panel) {
+        const ProgrammerPanel* tool = &panel;
+        const std::optional<mpz_class> value =
+            typed_text::read_integer_text(tool->prog_decimal.get());
         static const int BASES[] = {2, 8, 16};
         for (std::size_t i = 0; i < tool->prog_rows.size(); ++i) {
             const QString expected = value ? typed_text::integer_form(*value, BASES[i]) : ERREUR;
@@ -662,19 +707,19 @@ private:
             return false;
         const KeypadPanel* keypad = window_.panel<PanelKey::standard>();
         QPushButton* equals = keypad->key(QStringLiteral("="));
-        if (engine_.expression.empty()) {
+        if (engine_.expression().empty()) {
             const QString digit = QString::number(1 + pick(9));
             note(QStringLiteral("click ") + digit);
             model_key_label(digit);
             QTest::mouseClick(keypad->key(digit), Qt::LeftButton);
         }
-        const std::string before = engine_.expression;
+        const std::string before = engine_.expression();
         note(QStringLiteral("checked = on \"%1\"").arg(QString::fromLatin1(before).left(80)));
         model_key_label(QStringLiteral("="));
         QTest::mouseClick(equals, Qt::LeftButton);
         const std::optional<std::string> core = core_equals(before);
         const QString expected = core ? QString::fromLatin1(*core) : ERREUR;
-        if (engine_.display_var.get() != expected)
+        if (engine_.display_var() != expected)
             return fail("\"=\" does not show what the core gives for \"" + before + "\"");
         return check_engine() && check_other_texts();
     }

@@ -109,7 +109,11 @@ TEST(ReadAmount, WordsInAnyCase) {
         {u" -inf ", -INF},
         {u"nan", NaN},
         {u"NaN", NaN},
+        {u"NAN", NaN},
+        {u"nAn", NaN},
+        {u" -NAN ", NaN},
         {u"-nan", NaN},
+        {u"INFINITY", INF},
         {u"infinit", std::nullopt},
         {u"infinityy", std::nullopt},
         {u"nan(1)", std::nullopt},
@@ -156,6 +160,12 @@ TEST(ReadAmount, RoundsCorrectlyToTheLimitsOfTheDoubles) {
     expect_same(read_amount(QString::fromLatin1(tie)), 1.0);
     expect_same(read_amount(QString::fromLatin1(beyond)), std::nextafter(1.0, 2.0));
     expect_same(read_amount(QString::fromLatin1(under_tie)), 1.0);
+    // Leading zeros leave the exponent as it is.
+    const QString zeros(400, QLatin1Char('0'));
+    expect_same(read_amount(zeros.left(200) + QStringLiteral("1e-330")), 0.0);
+    expect_same(read_amount(QStringLiteral("-") + zeros.left(200) + QStringLiteral("5e400")), -INF);
+    expect_same(read_amount(zeros + QStringLiteral("1e-330")), 0.0);
+    expect_same(read_amount(QStringLiteral("0,") + zeros + QStringLiteral("1e50")), 0.0);
 }
 
 TEST(ReadAmount, MegabyteTexts) {

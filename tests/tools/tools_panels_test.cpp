@@ -15,35 +15,22 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/orvanti.h"
 #include "text/date_text.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
+#include "tools/tools_test_support.h"
 #include "ui/entry_bounds.h"
-#include "widget_test_support.h"
+#include "ui/widget_test_support.h"
 
 namespace {
 
+using tools_test::rows;
+using widget_test::retype;
 using widget_test::show_alone;
 
 constexpr char INVALID[] = "Format de date invalide (jj/mm/aaaa)";
 
 const QStringList ERRORS = {"Erreur", "Erreur", "Erreur"};
-
-// The three rows, "Binaire", "Octal", "Hexadecimal" in that order.
-QStringList rows(const ProgrammerPanel& panel) {
-    QStringList texts;
-    for (const auto& row : panel.prog_rows) texts << row.value->text();
-    return texts;
-}
-
-// Replaces the text of `field` by `text`, typed key by key.
-void retype(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
 
 // Replaces the text of `field` by `text` with Ctrl+A, Ctrl+V.
 void paste(QLineEdit* field, const QString& text) {
@@ -288,36 +275,6 @@ TEST(DatePanelTest, DatesStartTodayAndTheButtonCounts) {
     QTest::keyClick(start, Qt::Key_Delete);  // "1/04/2024"
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(result->text(), "Difference : -31 jour(s)");
-}
-
-// --- Both panels in the window ------------------------------------------------------------
-
-class ToolPanelsInTheWindow : public widget_test::WindowFixture {};
-
-TEST_F(ToolPanelsInTheWindow, TextsSurviveASwitchAndKeysNeverReachTheCalculator) {
-    ProgrammerPanel& programmer = *window.panel<PanelKey::programmer>();
-    DatePanel& dates = *window.panel<PanelKey::date>();
-    show(PanelKey::programmer);
-    retype(programmer.prog_entry, "-5");
-    QTest::keyClick(programmer.prog_entry, '.');
-    QTest::keyClick(programmer.prog_entry, Qt::Key_Backspace);
-    show(PanelKey::date);
-    retype(dates.start_entry, "01/01/2024");
-    retype(dates.end_entry, "01/01/2025");
-    QTest::mouseClick(dates.compute_button, Qt::LeftButton);
-
-    // The keys went to the entries only, never to the calculator.
-    EXPECT_EQ(window.engine().display_var.get(), "0");
-    EXPECT_TRUE(window.engine().expression.empty());
-
-    show(PanelKey::standard);
-    show(PanelKey::programmer);
-    EXPECT_EQ(programmer.prog_entry->text(), "-5");
-    EXPECT_EQ(rows(programmer), QStringList({"-0b101", "-0o5", "-0x5"}));
-    show(PanelKey::date);
-    EXPECT_EQ(dates.start_entry->text(), "01/01/2024");
-    EXPECT_EQ(dates.end_entry->text(), "01/01/2025");
-    EXPECT_EQ(dates.date_result.get(), "Difference : 366 jour(s)");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "calc/number.h"
 
-namespace keypad {
+namespace engine {
 
 // The value of the expression, or the double 0.0 when it is empty (for "%", M+, M- and
 // the function keys).
@@ -39,4 +39,4 @@ calc::Result function_result(Function func, const calc::Number& value);
 // an integer beyond the double range.
 std::optional<double> memory_after(double memory, const calc::Number& value, bool add);
 
-}  // namespace keypad
+}  // namespace engine

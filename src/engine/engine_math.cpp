@@ -1,13 +1,13 @@
-#include "keypad/engine_math.h"
+#include "engine/engine_math.h"
 
 #include <numbers>
 
 #include "calc/arithmetic.h"
 #include "calc/expression.h"
-#include "calc/functions.h"
 #include "calc/formatting.h"
+#include "calc/functions.h"
 
-namespace keypad {
+namespace engine {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<double> memory_after(double memory, const calc::Number& value, boo
     return calc::to_double(*sum);
 }
 
-}  // namespace keypad
+}  // namespace engine

@@ -1,5 +1,5 @@
 // The widget-free computations behind the function keys, memory keys and results.
-#include "keypad/engine_math.h"
+#include "engine/engine_math.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@
 namespace {
 
 // What a function key shows for the value of `input`; nullopt where it fails.
-std::optional<std::string> shown(keypad::Function func, const char* input) {
-    const calc::Result value = keypad::value_or_zero(input);
+std::optional<std::string> shown(engine::Function func, const char* input) {
+    const calc::Result value = engine::value_or_zero(input);
     if (!value) return std::nullopt;
-    return keypad::result_text(keypad::function_result(func, *value));
+    return engine::result_text(engine::function_result(func, *value));
 }
 
-using enum keypad::Function;
+using enum engine::Function;
 
 struct FunctionCase {
-    keypad::Function func;
+    engine::Function func;
     const char* input;
     std::optional<std::string> expected;  // nullopt: the key shows "Erreur"
 };
@@ -97,36 +97,36 @@ TEST(FunctionKeys, FactorialOf1558HasAll4300Digits) {
 }
 
 TEST(FunctionKeys, RightAngleIsNotSpecialBeforeRounding) {
-    const calc::Result cosine = keypad::function_result(keypad::Function::cosine, calc::Number(90));
+    const calc::Result cosine = engine::function_result(engine::Function::cosine, calc::Number(90));
     ASSERT_TRUE(cosine);
     EXPECT_EQ(calc::number_to_text(*cosine), "6.123233995736766e-17");
 }
 
 TEST(FunctionKeys, NanStaysNan) {
     const calc::Number nan(std::numeric_limits<double>::quiet_NaN());
-    const calc::Result sine = keypad::function_result(keypad::Function::sine, nan);
+    const calc::Result sine = engine::function_result(engine::Function::sine, nan);
     ASSERT_TRUE(sine);
     EXPECT_TRUE(std::isnan(sine->real()));
 }
 
 TEST(Memory, AddsAsADoubleAndOverflowsToInfinity) {
     const double max = std::numeric_limits<double>::max();
-    EXPECT_EQ(keypad::memory_after(0.0, calc::Number(5), true), 5.0);
-    EXPECT_EQ(keypad::memory_after(5.0, calc::Number(7), false), -2.0);
-    EXPECT_EQ(keypad::memory_after(0.1, calc::Number(0.2), true), 0.1 + 0.2);
-    EXPECT_EQ(keypad::memory_after(max, calc::Number(max), true),
+    EXPECT_EQ(engine::memory_after(0.0, calc::Number(5), true), 5.0);
+    EXPECT_EQ(engine::memory_after(5.0, calc::Number(7), false), -2.0);
+    EXPECT_EQ(engine::memory_after(0.1, calc::Number(0.2), true), 0.1 + 0.2);
+    EXPECT_EQ(engine::memory_after(max, calc::Number(max), true),
               std::numeric_limits<double>::infinity());
-    EXPECT_EQ(keypad::memory_after(0.0, *calc::safe_eval("2**60"), true), 1152921504606846976.0);
-    EXPECT_EQ(keypad::memory_after(0.0, *calc::safe_eval("10**400"), true), std::nullopt);
+    EXPECT_EQ(engine::memory_after(0.0, *calc::safe_eval("2**60"), true), 1152921504606846976.0);
+    EXPECT_EQ(engine::memory_after(0.0, *calc::safe_eval("10**400"), true), std::nullopt);
 }
 
 TEST(Results, RoundedToTenPlacesIntegersUnchanged) {
-    EXPECT_EQ(keypad::result_text(calc::Number(1.0 / 3.0)), "0.3333333333");
-    EXPECT_EQ(keypad::result_text(calc::Number(0.1 + 0.2)), "0.3");
-    EXPECT_EQ(keypad::result_text(*calc::safe_eval("2**100")), "1267650600228229401496703205376");
-    EXPECT_EQ(keypad::result_text(*calc::safe_eval("10**4300")), std::nullopt);
-    EXPECT_EQ(keypad::result_text(calc::EvalError{}), std::nullopt);
-    EXPECT_EQ(keypad::value_or_zero(""), calc::Result(calc::Number(0.0)));
+    EXPECT_EQ(engine::result_text(calc::Number(1.0 / 3.0)), "0.3333333333");
+    EXPECT_EQ(engine::result_text(calc::Number(0.1 + 0.2)), "0.3");
+    EXPECT_EQ(engine::result_text(*calc::safe_eval("2**100")), "1267650600228229401496703205376");
+    EXPECT_EQ(engine::result_text(*calc::safe_eval("10**4300")), std::nullopt);
+    EXPECT_EQ(engine::result_text(calc::EvalError{}), std::nullopt);
+    EXPECT_EQ(engine::value_or_zero(""), calc::Result(calc::Number(0.0)));
 }
 
 }  // namespace

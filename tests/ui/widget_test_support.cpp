@@ -1,29 +1,16 @@
-#include "widget_test_support.h"
+#include "ui/widget_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include "app/resources.h"
 #include "ui/style.h"
 
 namespace widget_test {
-
-void WindowFixture::SetUp() {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-}
-
-Panel* WindowFixture::show(PanelKey key) {
-    window.show_frame(key);
-    QApplication::processEvents();
-    return window.frame(key);
-}
 
 void show_alone(QWidget& panel) {
     // Off the panel: a key that appears under a resting pointer would light up.
@@ -34,27 +21,11 @@ void show_alone(QWidget& panel) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
 }
 
-QString joined(const std::vector<QString>& keys) {
-    QString text;
-    for (const QString& key : keys) text += key + ' ';
-    return text;
-}
-
-void click_keys(KeypadPanel& keypad, const std::vector<QString>& labels) {
-    for (const QString& label : labels) {
-        QPushButton* key = keypad.key(label);
-        if (key == nullptr) {
-            ADD_FAILURE() << "no key " << label.toStdString();
-            return;
-        }
-        QTest::mouseClick(key, Qt::LeftButton);
-    }
-}
-
-void click_keys(KeypadPanel& keypad, std::initializer_list<const char*> labels) {
-    std::vector<QString> texts;
-    for (const char* label : labels) texts.push_back(QString::fromUtf8(label));
-    click_keys(keypad, texts);
+void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
 }
 
 QImage snapshot(QWidget* widget) {
@@ -76,20 +47,6 @@ QColor darkest_pixel(QWidget* widget, const QRect& area) {
             if (image.pixelColor(x, y).lightness() < darkest.lightness())
                 darkest = image.pixelColor(x, y);
     return darkest;
-}
-
-FileBesideProgram::FileBesideProgram(const char* name)
-    : path_(resource_path(QString::fromLatin1(name))) {
-    remove();
-}
-
-FileBesideProgram::~FileBesideProgram() {
-    remove();
-}
-
-void FileBesideProgram::remove() const {
-    QFile::remove(path_);
-    QDir().rmdir(path_);
 }
 
 void write_file(const QString& path, const QByteArray& bytes) {

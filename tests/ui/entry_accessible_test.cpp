@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-#include "widget_test_support.h"
+#include "ui/widget_test_support.h"
 
 namespace {
 

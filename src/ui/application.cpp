@@ -1,0 +1,22 @@
+#include "ui/application.h"
+
+#include <QAccessible>
+
+#include "ui/announcer.h"
+#include "ui/entry_accessible.h"
+#include "ui/fonts.h"
+#include "ui/style.h"
+#include "ui/translations.h"
+
+void install_look() {
+    // What assistive tools are told of the kit's widgets, beyond what Qt tells them.
+    static bool factories_installed = false;
+    if (!factories_installed) {
+        for (QAccessible::InterfaceFactory factory : {announcer_accessible, entry_accessible})
+            QAccessible::installFactory(factory);
+        factories_installed = true;
+    }
+    install_translations();
+    install_fonts();
+    install_style();
+}
