@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <tuple>
 
+#include "text/spoken_text.h"
 #include "ui/bound_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
@@ -105,7 +106,8 @@ ConverterForm build_converter_form(Panel* panel, const QString& amount_label,
     place_in_cell(grid, button, 3, 0, 3, 4, 8, {});
 
     // A clipped result can still be copied.
-    QLabel* result = make_result_label(panel, "convert_result", main_font(14, true), texts.result);
+    QLabel* result = make_result_label(panel, "convert_result", main_font(14, true), texts.result,
+                                       typed_text::spoken_conversion);
     result->setAlignment(Qt::AlignCenter);
     // A result of hundreds of digits wraps at its blanks and is clipped beyond,
     // rather than widening the window past the screen.

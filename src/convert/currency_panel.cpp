@@ -30,5 +30,5 @@ CurrencyPanel::CurrencyPanel(QWidget* parent) : Panel(parent) {
 void CurrencyPanel::convert_currency() {
     currency_result.set(typed_text::convert_currency_text(currency_amount.get(), currency_from.get(),
                                                        currency_to.get()));
-    emit announce(currency_result.get());
+    emit announce(form.result->accessibleName());
 }

@@ -1,5 +1,6 @@
 #include "convert/unit_panel.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "text/conversion.h"
@@ -22,5 +23,5 @@ UnitPanel::UnitPanel(std::span<const typed_text::UnitFactor> units, QWidget* par
 void UnitPanel::do_convert() {
     result_var.set(
         typed_text::convert_unit_text(units_dict, amount_var.get(), from_var.get(), to_var.get()));
-    emit announce(result_var.get());
+    emit announce(form.result->accessibleName());
 }

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "keypad/key_button.h"
 #include "keypad/key_table.h"
+#include "text/spoken_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
@@ -79,9 +80,8 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
             col = 0;
         }
         _make_button(
-            grid, QString::fromUtf8(key.label),
-            [this, command = key.command()] { engine_.run(command); }, row, col, key.colspan,
-            key.face);
+            grid, QString::fromUtf8(key.label), [this, command = key.command()] { _run(command); },
+            row, col, key.colspan, key.face);
         col += key.colspan;
         columns = std::max(columns, col);
     }
@@ -90,11 +90,51 @@ KeypadPanel::KeypadPanel(CalculatorEngine& engine, std::span<const KeyDef> key_t
     for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
     grid->setRowStretch(row + 1, 1);  // the keys keep their height and sit at the top
 
-    // A screen reader speaks the display's new text itself while the display has the
-    // focus; from anywhere else, the panel on show says the result once.
+    // The panel on show says each result once.
     connect(&engine_, &CalculatorEngine::result_shown, this, [this](const QString& text) {
-        if (isVisible() && !display->hasFocus()) emit announce(text);
+        result_said_ = true;
+        _say_display(text);
     });
+}
+
+void KeypadPanel::_say_display(const QString& text) {
+    // A screen reader speaks the display's new text itself while the display has the focus.
+    if (isVisible() && !display->hasFocus()) emit announce(typed_text::spoken_expression(text));
+}
+
+namespace {
+
+// Clearing, erasing, the sign and the memory keys show no result, yet their
+// effect on the display must be heard as well; typed characters are echoed by
+// the screen reader as keys.
+bool says_the_display(engine::Operation operation) {
+    using engine::Operation;
+    switch (operation) {
+        case Operation::clear_all:
+        case Operation::backspace:
+        case Operation::toggle_sign:
+        case Operation::mem_add:
+        case Operation::mem_sub:
+        case Operation::mem_recall:
+        case Operation::mem_clear:
+            return true;
+        case Operation::add_text:
+        case Operation::apply_function:
+        case Operation::calculate:
+        case Operation::apply_percent:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void KeypadPanel::_run(const engine::Command& command) {
+    if (!says_the_display(command.operation)) return engine_.run(command);
+    const QString before = engine_.display_var();
+    result_said_ = false;
+    engine_.run(command);
+    if (!result_said_ && engine_.display_var() != before) _say_display(engine_.display_var());
 }
 
 void KeypadPanel::key_pressed(const QKeyEvent& event) {
@@ -103,7 +143,7 @@ void KeypadPanel::key_pressed(const QKeyEvent& event) {
 
 void KeypadPanel::_on_key(const QKeyEvent& event) {
     if (const std::optional<engine::Command> command = typed_command(event.text(), event.key()))
-        engine_.run(*command);
+        _run(*command);
 }
 
 QPushButton* KeypadPanel::key(const QString& label) const {

@@ -50,9 +50,16 @@ private:
                               int row, int col, int colspan, QRgb bg);
     // The keyboard handler: a typed key as the engine's command, if it is one.
     void _on_key(const QKeyEvent& event);
+    // Runs `command`, then says the display if the command is one that shows no
+    // result, the display changed and no result was said.
+    void _run(const engine::Command& command);
+    // Says `text`, the display's, unless the display has the focus.
+    void _say_display(const QString& text);
 
     // The engine outlives the panels built over it.
     CalculatorEngine& engine_;
     // The engine's display_var as this panel's display shows and edits it.
     BoundText display_text_;
+    // Set when the engine shows a result, so that a key says the display once.
+    bool result_said_ = false;
 };

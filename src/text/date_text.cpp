@@ -96,9 +96,10 @@ QString date_to_text(QDate date) {
 QString date_difference_text(QStringView start, QStringView end) {
     const auto from = read_date_text(start);
     const auto to = read_date_text(end);
-    if (!from || !to) return QStringLiteral("Format de date invalide (jj/mm/aaaa)");
+    if (!from || !to) return QString::fromLatin1(DATE_FORMAT_ERROR);
     const long long days = (*to - *from).count();
-    return QStringLiteral("Difference : %1 jour(s)").arg(days);
+    return QLatin1String(DATE_DIFFERENCE_HEAD) + QString::number(days) +
+           QLatin1String(DATE_DIFFERENCE_TAIL);
 }
 
 }  // namespace typed_text

@@ -10,6 +10,11 @@
 
 namespace typed_text {
 
+// The panel's error text, and the parts around the count of its result line.
+inline constexpr char DATE_FORMAT_ERROR[] = "Format de date invalide (jj/mm/aaaa)";
+inline constexpr char DATE_DIFFERENCE_HEAD[] = "Difference : ";
+inline constexpr char DATE_DIFFERENCE_TAIL[] = " jour(s)";
+
 // The day that `text` spells as day/month/year, or nothing. Day "1" to "31" with
 // an optional leading zero, or one blank and a single digit (" 5"); in days 10
 // to 29 the second digit may be a decimal digit of any script. Month "1" to "12"

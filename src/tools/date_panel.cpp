@@ -15,6 +15,7 @@
 #include "ui/style.h"
 #include "ui/value_label.h"
 #include "text/date_text.h"
+#include "text/spoken_text.h"
 
 namespace {
 
@@ -63,12 +64,8 @@ DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
     column->addWidget(compute_button);
     column->addSpacing(10);
 
-    result_label = make_result_label(this, "date_result", main_font(13, true), date_result);
-    // "Difference" on screen; said with its accent.
-    connect(&date_result, &BoundText::changed, result_label, [this](const QString& text) {
-        result_label->setAccessibleName(QString(text).replace(
-            QLatin1String("Difference"), QStringLiteral("Différence")));
-    });
+    result_label = make_result_label(this, "date_result", main_font(13, true), date_result,
+                                     typed_text::spoken_date_difference);
     column->addWidget(result_label);
     column->addStretch(1);
 }

@@ -20,6 +20,7 @@
 #include "ui/style.h"
 #include "ui/value_label.h"
 #include "text/integer_text.h"
+#include "text/spoken_text.h"
 
 namespace {
 
@@ -178,9 +179,10 @@ void ProgrammerPanel::update_programmer() {
             value ? typed_text::integer_form(*value, BASE_ROWS[i].base) : QStringLiteral("Erreur");
         row.value->setText(text);
         // A screen reader says a label's name and drops its description: the name
-        // says the base before the value, as the heading does on screen.
+        // says the base before the value, as the heading does on screen, and the
+        // digits in groups.
         row.value->setAccessibleName(QString::fromUtf8(BASE_ROWS[i].spoken) + QStringLiteral(", ") +
-                                     text);
+                                     typed_text::spoken_integer_form(text));
         // The row's height follows the value's length: its scroll bar comes and goes.
         row.area->updateGeometry();
     }

@@ -6,9 +6,21 @@
 #include <QString>
 #include <QWidget>
 
-// An empty, invisible widget that assistive tools see as a notification: each
-// announce() shows it anew under the text as its name, and screen readers speak
-// a notification when it appears.
+class QLabel;
+
+// What an announcement shows anew: an empty-named notification whose child label
+// holds the text.
+class AnnouncerNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// A visible status bar of no size, holding a notice that each announce() shows
+// anew. A screen reader speaks a notification when it appears; under a status bar
+// it says the text alone, with no role word, and brailles and keeps in its
+// history the text of the notice's label (Orca 43 makes both from child labels).
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -17,13 +29,17 @@ public:
 
     void announce(const QString& text);
 
-    // The last text announced, which assistive tools read as the name.
-    const QString& text() const { return text_; }
+    // The last text announced, which the notice's label holds.
+    QString text() const;
+
+    AnnouncerNotice* notice() const { return notice_; }
+    QLabel* label() const { return label_; }
 
 private:
-    QString text_;
+    AnnouncerNotice* notice_;
+    QLabel* label_;
 };
 
-// The accessible interface of an Announcer, a notification named by its text:
-// the factory install_look() installs.
+// The accessible interfaces of an Announcer (a status bar) and of its notice (a
+// notification): the factory install_look() installs.
 QAccessibleInterface* announcer_accessible(const QString& class_name, QObject* object);

@@ -28,7 +28,7 @@ QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QStr
 }
 
 QLabel* make_result_label(QWidget* parent, const char* object_name, const QFont& font,
-                          BoundText& text) {
+                          BoundText& text, QString (*spoken)(QStringView)) {
     auto* result = new QLabel(parent);
     result->setObjectName(QLatin1String(object_name));
     set_text_colour(result, RESULT_FG);
@@ -36,6 +36,10 @@ QLabel* make_result_label(QWidget* parent, const char* object_name, const QFont&
     result->setFont(font);
     result->setTextFormat(Qt::PlainText);
     text.bind(result);
+    result->setAccessibleName(spoken(text.get()));
+    QObject::connect(&text, &BoundText::changed, result, [result, spoken](const QString& now) {
+        result->setAccessibleName(spoken(now));
+    });
     make_value_selectable(result, text);
     return result;
 }

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 
 class BoundText;
@@ -28,6 +29,7 @@ QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QStr
                             const QFont& font, BoundText& text, int max_length);
 
 // A result label in `font`: plain text in the result colour, bound to `text`, and
-// selectable with the mouse and the keyboard while it holds one.
+// selectable with the mouse and the keyboard while it holds one. Assistive tools
+// get its text as `spoken` says it (text/spoken_text.h), which the screen does not show.
 QLabel* make_result_label(QWidget* parent, const char* object_name, const QFont& font,
-                          BoundText& text);
+                          BoundText& text, QString (*spoken)(QStringView));

@@ -67,7 +67,8 @@ TEST_F(ProgrammerPanelTest, StartsAtZeroWithNamedRows) {
         EXPECT_EQ(label->accessibleDescription(), spoken[i]);
         EXPECT_EQ(heading->accessibleName(), spoken[i]);
         EXPECT_EQ(heading->buddy(), label);  // which names the value for assistive tools
-        EXPECT_EQ(label->accessibleName(), QString::fromUtf8(spoken[i]) + ", " + label->text());
+        // The value said without its prefix, which the base says.
+        EXPECT_EQ(label->accessibleName(), QString::fromUtf8(spoken[i]) + ", 0");
         EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
         EXPECT_EQ(label->font().family(), "Consolas");
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#0A6E0A"));
@@ -93,9 +94,10 @@ TEST_F(ProgrammerPanelTest, RowsFollowTheTypingAndComeBackAfterErreur) {
     EXPECT_EQ(rows(), QStringList({"0b10", "0o2", "0x2"}));
     QTest::keyClicks(field, "55");
     EXPECT_EQ(rows(), QStringList({"0b11111111", "0o377", "0xff"}));
-    // Reached with Tab, a row is said by its base and its value.
-    EXPECT_EQ(panel.prog_rows[0].value->accessibleName(), "Binaire, 0b11111111");
-    EXPECT_EQ(panel.prog_rows[2].value->accessibleName(), "Hexadécimal, 0xff");
+    // Reached with Tab, a row is said by its base and its digits, in groups.
+    EXPECT_EQ(panel.prog_rows[0].value->accessibleName(), "Binaire, 1 1 1 1, 1 1 1 1");
+    EXPECT_EQ(panel.prog_rows[1].value->accessibleName(), "Octal, 3 7 7");
+    EXPECT_EQ(panel.prog_rows[2].value->accessibleName(), "Hexadécimal, F F");
     QTest::keyClick(field, '.');
     EXPECT_EQ(rows(), ERRORS);
     EXPECT_EQ(panel.prog_rows[1].value->accessibleName(), "Octal, Erreur");
@@ -255,7 +257,8 @@ TEST(DatePanelTest, DatesStartTodayAndTheButtonCounts) {
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(result->text(), "Difference : 0 jour(s)");
-    EXPECT_EQ(result->accessibleName(), "Différence : 0 jour(s)");
+    // Said without its punctuation, which a screen reader would spell.
+    EXPECT_EQ(result->accessibleName(), "Différence, 0 jour");
 
     retype(start, "28/02/2024");
     retype(end, "01/03/2024");
