@@ -20,7 +20,7 @@
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "ui/announcer.h"
+#include "ui/workarounds/announcer.h"
 #include "ui/app_info.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"

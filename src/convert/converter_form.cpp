@@ -18,7 +18,7 @@
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
-#include "ui/list_accessible.h"
+#include "ui/workarounds/list_accessible.h"
 #include "ui/palette.h"
 #include "ui/panel.h"
 #include "ui/style.h"

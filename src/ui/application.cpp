@@ -2,10 +2,10 @@
 
 #include <QAccessible>
 
-#include "ui/announcer.h"
-#include "ui/entry_accessible.h"
+#include "ui/workarounds/announcer.h"
+#include "ui/workarounds/entry_accessible.h"
 #include "ui/fonts.h"
-#include "ui/list_accessible.h"
+#include "ui/workarounds/list_accessible.h"
 #include "ui/style.h"
 #include "ui/translations.h"
 

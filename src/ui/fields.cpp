@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "ui/bound_text.h"
-#include "ui/entry_focus.h"
+#include "ui/workarounds/entry_focus.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"

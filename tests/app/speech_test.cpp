@@ -21,7 +21,7 @@
 #include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "ui/announcer.h"
+#include "ui/workarounds/announcer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/announcer.h"
+#include "ui/workarounds/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,8 +35,13 @@ QString Announcer::text() const {
 }
 
 void Announcer::announce(const QString& text) {
+    label_->setText(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
     // Hidden and shown again: the showing is what a screen reader speaks.
     notice_->hide();
-    label_->setText(text);
     notice_->show();
+#endif
 }

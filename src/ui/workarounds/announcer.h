@@ -1,5 +1,9 @@
 // Makes a screen reader say a text without moving the keyboard focus: a result
-// that appears away from the focused control would otherwise go unheard.
+// that appears away from the focused control would otherwise go unheard. Qt before
+// 6.8 has no announcement for assistive tools, and Orca 43 speaks no name change
+// away from the focus: below 6.8 the text is shown anew in a notification, which
+// Orca speaks. From Qt 6.8 on, announce() sends QAccessibleAnnouncementEvent.
+// The notification can go once the oldest Qt built against is 6.8.
 #pragma once
 
 #include <QAccessibleInterface>

@@ -1,5 +1,6 @@
-// Qt 6.4 tells assistive tools of the text a field selects on Tab before it tells of the focus.
-// This file can go once Qt tells of the focus first (a field reached with Tab says its text once).
+// Corrects an order of events. Qt 6.4 (Debian 12's Qt) tells assistive tools of the
+// text a field selects on Tab before it tells of the focus.
+// Can go once Qt tells of the focus first (a field reached with Tab says its text once).
 #pragma once
 
 class QLineEdit;

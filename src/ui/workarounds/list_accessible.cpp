@@ -1,4 +1,4 @@
-#include "ui/list_accessible.h"
+#include "ui/workarounds/list_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

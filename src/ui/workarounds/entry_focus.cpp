@@ -1,4 +1,4 @@
-#include "ui/entry_focus.h"
+#include "ui/workarounds/entry_focus.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,6 @@
-// Qt 6.4 gives Orca 43 no value for a closed list (QComboBox) and no change it says.
-// This file can go once Orca, with the Qt in use, says a list's value on reaching and changing it.
+// Stands in for Qt's accessible interface of a list. Qt 6.4 (Debian 12's Qt) gives
+// Orca 43 no value for a closed list (QComboBox) and no change it says.
+// Can go once Orca, with the Qt in use, says a list's value on reaching and changing it.
 #pragma once
 
 #include <QAccessibleInterface>

@@ -1,5 +1,6 @@
-#include "ui/entry_accessible.h"
+#include "ui/workarounds/entry_accessible.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -221,7 +222,7 @@ QAccessibleInterface* entry_accessible(const QString& class_name, QObject* objec
     if (class_name != QLatin1String("QLineEdit")) return nullptr;
     auto* entry = qobject_cast<QLineEdit*>(object);
     // A spin box's own line edit is Qt's business, seen through the spin box.
-    if (entry == nullptr || entry->objectName() == QLatin1String("qt_spinbox_lineedit"))
+    if (entry == nullptr || qobject_cast<QAbstractSpinBox*>(entry->parent()) != nullptr)
         return nullptr;
     return new EntryAccessible(entry);
 }
