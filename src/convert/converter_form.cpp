@@ -18,10 +18,10 @@
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
-#include "ui/workarounds/list_accessible.h"
 #include "ui/palette.h"
 #include "ui/panel.h"
 #include "ui/style.h"
+#include "ui/workarounds/list_accessible.h"
 
 namespace {
 
@@ -45,7 +45,13 @@ QComboBox* unit_list(Panel* panel, const QString& name, BoundText& text,
                      std::span<const typed_text::UnitFactor> units, int chars) {
     auto* list = new QComboBox(panel);  // not editable: picking only
     list->setAccessibleName(name);
-    for (const typed_text::UnitFactor& unit : units) list->addItem(QString::fromLatin1(unit.name));
+    for (const typed_text::UnitFactor& unit : units) {
+        const QString item = QString::fromLatin1(unit.name);
+        list->addItem(item);
+        // What assistive tools say of the item, on the closed list and the open one.
+        const QString heard = typed_text::spoken_unit(item);
+        if (heard != item) list->setItemData(list->count() - 1, heard, Qt::AccessibleTextRole);
+    }
     QStyleOptionComboBox option;
     option.initFrom(list);
     list->setFixedWidth(width_for_chars(list, QStyle::CT_ComboBox, option, chars));

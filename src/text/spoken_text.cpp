@@ -153,9 +153,13 @@ QString spoken_expression(QStringView text) {
                         {u")", u"parenthèse fermante"}});
 }
 
-QString spoken_conversion(QStringView line) {
+QString spoken_unit(QStringView name) {
     // The unit names lack their accents on screen: "Metre", "Kilometre", "Metre cube".
-    return speak(line, {{u"=", u"égale"}}).replace(QLatin1String("etre"), QStringLiteral("ètre"));
+    return name.toString().replace(QLatin1String("etre"), QStringLiteral("ètre"));
+}
+
+QString spoken_conversion(QStringView line) {
+    return spoken_unit(speak(line, {{u"=", u"égale"}}));
 }
 
 QString spoken_date_difference(QStringView line) {

@@ -24,8 +24,12 @@ QString spoken_numbers(QStringView text);
 // parenthèse fermante"; "Erreur" stays "Erreur".
 QString spoken_expression(QStringView text);
 
+// A unit's name with its accents, which the screen lacks: "Metre cube" gives
+// "Mètre cube"; any other name is kept.
+QString spoken_unit(QStringView name);
+
 // A converter's result line: its numbers as above, "=" as "égale", the unit names
-// with their accents. "10.0 EUR = 10.8000 USD" gives "10 EUR égale 10 virgule 8 USD".
+// as spoken_unit says them. "10.0 EUR = 10.8000 USD" gives "10 EUR égale 10 virgule 8 USD".
 QString spoken_conversion(QStringView line);
 
 // The date panel's line: "Difference : 359 jour(s)" gives "Différence, 359 jours",

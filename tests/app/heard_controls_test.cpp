@@ -69,7 +69,7 @@ TEST_F(HeardControls, AListIsNamedAndValuedByItsItem) {
         QString to;
     };
     for (const Case& c : {Case{currency, "EUR", "USD"}, Case{volume, "Litre", "Millilitre"},
-                          Case{length, "Metre", "Kilometre"}}) {
+                          Case{length, "Mètre", "Kilomètre"}}) {
         SCOPED_TRACE(panel_name(c.panel));
         show(c.panel);
         for (auto [list, name, item] : {std::tuple{form(c.panel).from, "De", c.from},
@@ -113,7 +113,7 @@ TEST_F(HeardControls, AChangeOnTheClosedListIsSaid) {
     QTest::keyClick(list, Qt::Key_End);
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Y);
-    EXPECT_EQ(announced, (Texts{"Kilometre", "Centimetre", "Kilometre", "Pouce", "Metre", "Yard"}));
+    EXPECT_EQ(announced, (Texts{"Kilomètre", "Centimètre", "Kilomètre", "Pouce", "Mètre", "Yard"}));
     EXPECT_EQ(window.panel<length>()->from_var.get(), "Yard");
     EXPECT_EQ(accessible(list)->textInterface()->text(0, 4), "Yard");
     const auto updates = events.of(QAccessible::TextUpdated, list);

@@ -73,6 +73,16 @@ TEST(SpokenText, KeypadDisplay) {
         });
 }
 
+TEST(SpokenText, UnitNamesWithTheirAccents) {
+    expect_table(typed_text::spoken_unit, {
+                                              {"Metre", "Mètre"},
+                                              {"Kilometre", "Kilomètre"},
+                                              {"Metre cube", "Mètre cube"},
+                                              {"Litre", "Litre"},
+                                              {"EUR", "EUR"},
+                                          });
+}
+
 TEST(SpokenText, ConversionLines) {
     expect_table(
         typed_text::spoken_conversion,

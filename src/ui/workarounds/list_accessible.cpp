@@ -12,6 +12,13 @@
 
 namespace {
 
+// What is said of the list's current item: its accessible text where it has one
+// (an item whose screen text lacks its accents), else the text shown.
+QString heard_item(const QComboBox* list) {
+    const QString heard = list->currentData(Qt::AccessibleTextRole).toString();
+    return heard.isEmpty() ? list->currentText() : heard;
+}
+
 // Qt's own combo box interface is private: this one answers as it does for a list that
 // only picks, over public API, but for the name and the text.
 class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -37,9 +44,9 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return list()->currentText();
+        if (t == QAccessible::Value) return heard_item(list());
         QString str = QAccessibleWidget::text(t);
-        if (str.isEmpty() && t == QAccessible::Name) str = list()->currentText();
+        if (str.isEmpty() && t == QAccessible::Name) str = heard_item(list());
         return str;
     }
 
@@ -78,10 +85,10 @@ public:
 
     QString text(int start, int end) const override {
         if (start > end) return QString();
-        return list()->currentText().mid(start, end - start);
+        return heard_item(list()).mid(start, end - start);
     }
 
-    int characterCount() const override { return int(list()->currentText().size()); }
+    int characterCount() const override { return int(heard_item(list()).size()); }
 
     // A character is a character; any longer piece is the whole item.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
@@ -90,7 +97,7 @@ public:
             return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
         *start = 0;
         *end = characterCount();
-        return list()->currentText();
+        return heard_item(list());
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
@@ -129,7 +136,7 @@ private:
 class ChangeWatch : public QObject {
 public:
     ChangeWatch(QComboBox* list, std::function<void(const QString&)> say)
-        : QObject(list), list_(list), say_(std::move(say)), shown_(list->currentText()) {
+        : QObject(list), list_(list), say_(std::move(say)), shown_(heard_item(list)) {
         list->installEventFilter(this);
         connect(list, &QComboBox::currentIndexChanged, this, &ChangeWatch::changed);
     }
@@ -147,7 +154,7 @@ public:
 
 private:
     void changed() {
-        const QString before = std::exchange(shown_, list_->currentText());
+        const QString before = std::exchange(shown_, heard_item(list_));
         if (!by_hand_ || !list_->hasFocus()) return;
         // Braille and the text Orca holds follow the new item; Orca says neither.
         QAccessibleTextUpdateEvent update(list_, 0, before, shown_);
