@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 #include <vector>
 
 #include "app/sidebar.h"
@@ -177,6 +178,11 @@ struct EditCase {
     Texts heard;
     const char* display;
 };
+
+// A case is named by its name in test lists, not by its bytes.
+void PrintTo(const EditCase& edit, std::ostream* out) {
+    *out << edit.name;
+}
 
 class DisplayAfterAKey : public Heard, public testing::WithParamInterface<EditCase> {};
 
