@@ -1,7 +1,5 @@
 #include "calc/real_functions.h"
 
-#include <cmath>
-
 #ifndef __GLIBC__
 #include <mpfr.h>
 
@@ -11,31 +9,7 @@
 
 namespace calc::real {
 
-#ifdef __GLIBC__
-
-double sin(double x) {
-    return std::sin(x);
-}
-double cos(double x) {
-    return std::cos(x);
-}
-double tan(double x) {
-    return std::tan(x);
-}
-double log(double x) {
-    return std::log(x);
-}
-double log10(double x) {
-    return std::log10(x);
-}
-double log2(double x) {
-    return std::log2(x);
-}
-double pow(double x, double y) {
-    return std::pow(x, y);
-}
-
-#else
+#ifndef __GLIBC__
 
 namespace {
 
