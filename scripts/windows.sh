@@ -181,7 +181,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
 name=orvanti-$version-windows-x64
 rm -rf "$out/zip" "$out/$name.zip"
 mkdir -p "$out/zip/$name"
-$host-strip -o "$out/zip/$name/orvanti.exe" "$out/orvanti.exe"
+cp "$out/orvanti.exe" "$out/zip/$name/"
 cp resources/*.ico resources/*.png "$out/zip/$name/"
 # The same files in the same order with the commit's time: the same zip from the same tree.
 stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || date +%Y%m%d%H%M.%S)

@@ -13,5 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-# Static C++ runtime, winpthreads and libgcc: orvanti.exe needs no DLL beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Static C++ runtime, winpthreads and libgcc: orvanti.exe needs no DLL beside it. No link
+# time in the header: the same tree gives the same program.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")

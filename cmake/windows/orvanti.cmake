@@ -3,6 +3,8 @@
 # inside it, since a static Qt has no directory of catalogues. The executables link
 # statically (see mingw-w64.cmake), so they import only system DLLs.
 set_target_properties(orvanti PROPERTIES WIN32_EXECUTABLE ON)
+# Stripped when linked: strip afterwards would write its own time into the header.
+target_link_options(orvanti PRIVATE -s)
 
 set(ORVANTI_ICON ${PROJECT_SOURCE_DIR}/resources/icone.ico)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/orvanti.rc.in ${PROJECT_BINARY_DIR}/orvanti.rc @ONLY)
