@@ -35,7 +35,7 @@ bash scripts/install-deps.sh
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 m4 autoconf automake libtool make
-  googletest qt6-base-dev-tools qt6-translations-l10n zip unzip xvfb xauth
+  googletest qt6-base-dev-tools qt6-translations-l10n zip
   dpkg-dev debian-archive-keyring
 )
 missing=()
@@ -60,15 +60,20 @@ apt_opts=(
   -o "APT::Sandbox::User=root" -o "Acquire::Languages=none"
 )
 apt_private_ready=0
+debian_archives() {  # "URI suite component" of each Debian archive the machine's apt knows
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+    'Origin: Debian' 'Created-By: Packages' | sort -u
+}
 apt_private() {  # Writes the source list from the machine's own (once a run) and updates it.
   if [ "$apt_private_ready" = 0 ]; then
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
-        'Origin: Debian' 'Created-By: Packages' |
-      sort -u |
+    if [ -z "$(debian_archives)" ]; then  # no package lists yet
+      if [ "$(id -u)" -eq 0 ]; then apt-get update -qq; else sudo apt-get update -qq; fi
+    fi
+    debian_archives |
       awk '{ print "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] " $1 " " $2 " " $3 }' \
         > "$apt_dir/sources.list"
     if [ ! -s "$apt_dir/sources.list" ]; then
-      echo "windows.sh: this machine's apt sources name no Debian archive (run apt-get update?)" >&2
+      echo "windows.sh: this machine's apt sources name no Debian archive" >&2
       exit 1
     fi
     apt-get "${apt_opts[@]}" update -qq
