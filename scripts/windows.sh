@@ -194,10 +194,7 @@ find "$out/zip/$name" -exec touch -t "$stamp" {} +
 (cd "$out/zip" && find "$name" | LC_ALL=C sort | zip -q -X -D "$out/$name.zip" -@)
 echo "$out/$name.zip: $(du -k "$out/$name.zip" | cut -f1) KiB"
 
-# The Linux package's own check means nothing here.
+# Last, so that the run ends with CTest's summary. The Linux package's own check
+# (install_tree) means nothing here.
 step "tests under Wine"
-set +e
-ctest --test-dir "$out" --output-on-failure -j"$jobs" -E '^install_tree$'
-status=$?
-step
-exit $status
+exec ctest --test-dir "$out" --output-on-failure -j"$jobs" -E '^install_tree$'
