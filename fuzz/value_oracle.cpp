@@ -609,7 +609,7 @@ private:
             charge(bounds::power(1));
             return Number(mpz_odd_p(y.get_mpz_t()) ? -1 : 1);
         }
-        if (y > calc::MAX_INTEGER_BITS) {  // |x| >= 2: at least y bits
+        if (y > static_cast<unsigned long>(calc::MAX_INTEGER_BITS)) {  // |x| >= 2: at least y bits
             charge(bounds::power(0));
             throw Failure{};
         }

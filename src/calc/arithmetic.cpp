@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "calc/real_functions.h"
+
 namespace calc {
 
 namespace {
@@ -123,7 +125,7 @@ bool positive_power(double x, double y, double& result) {
         result = 1.0;
         return true;
     }
-    result = std::pow(x, y);
+    result = real::pow(x, y);
     return !std::isinf(result);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/arithmetic.h"
+#include "calc/real_functions.h"
 
 namespace calc {
 
@@ -13,17 +14,17 @@ namespace {
 // for a failure; see Function::on_double.
 bool sine_of(double a, double& result) {
     if (std::isinf(a)) return false;
-    result = std::sin(a);
+    result = real::sin(a);
     return true;
 }
 bool cosine_of(double a, double& result) {
     if (std::isinf(a)) return false;
-    result = std::cos(a);
+    result = real::cos(a);
     return true;
 }
 bool tangent_of(double a, double& result) {
     if (std::isinf(a)) return false;
-    result = std::tan(a);
+    result = real::tan(a);
     return true;
 }
 bool square_root_of(double d, double& result) {
@@ -35,12 +36,12 @@ bool square_root_of(double d, double& result) {
 // logarithms below apply these to integers of any size.
 bool natural_log_of(double d, double& result) {
     if (d <= 0.0) return false;
-    result = std::log(d);
+    result = real::log(d);
     return true;
 }
 bool log10_of_double(double d, double& result) {
     if (d <= 0.0) return false;
-    result = std::log10(d);
+    result = real::log10(d);
     return true;
 }
 
@@ -117,7 +118,7 @@ Result factorial(const Number& x) {
     // Checked before computing: a larger factorial has more digits than a text may show.
     if (sgn(n) < 0 || n > MAX_FACTORIAL) return EvalError{};
     mpz_class result;
-    mpz_fac_ui(result.get_mpz_t(), n.get_ui());
+    mpz_fac_ui(result.get_mpz_t(), n.get_ui());  // at most MAX_FACTORIAL
     return result;
 }
 

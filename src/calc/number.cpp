@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/real_functions.h"
+
 namespace calc {
 
 bool operator==(const Number& a, const Number& b) {
@@ -16,12 +18,25 @@ std::size_t bit_length(const mpz_class& integer) {
     return sgn(integer) == 0 ? 0 : mpz_sizeinbase(integer.get_mpz_t(), 2);
 }
 
+std::uint64_t low_64_bits(const mpz_class& integer) {
+    return mpz_getlimbn(integer.get_mpz_t(), 0);  // 0 for zero
+}
+
+mpz_class from_uint64(std::uint64_t value) {
+    mpz_class integer;
+    if (value != 0) {
+        mpz_limbs_write(integer.get_mpz_t(), 1)[0] = value;
+        mpz_limbs_finish(integer.get_mpz_t(), 1);
+    }
+    return integer;
+}
+
 std::uint64_t shift_right_rounded(const mpz_class& magnitude, std::size_t drop, bool inexact) {
-    if (drop == 0) return magnitude.get_ui();
+    if (drop == 0) return low_64_bits(magnitude);
     const mpz_srcptr m = magnitude.get_mpz_t();
     mpz_class kept;
     mpz_tdiv_q_2exp(kept.get_mpz_t(), m, drop);
-    std::uint64_t result = kept.get_ui();
+    std::uint64_t result = low_64_bits(kept);
     // The dropped bits: exactly half, and anything below the half (sticky).
     const bool half = mpz_tstbit(m, drop - 1) != 0;
     const bool below_half = inexact || mpz_scan1(m, 0) < drop - 1;  // scan1 of 0 is the maximum
@@ -36,13 +51,13 @@ namespace {
 // GMP's mpz_get_d truncates, which is why this exists.
 struct Rounded {
     std::uint64_t mantissa;
-    long shift;
+    std::int64_t shift;
 };
 
 Rounded round_to_53_bits(const mpz_class& integer) {
     const std::size_t bits = bit_length(integer);
     const std::size_t drop = bits > 53 ? bits - 53 : 0;
-    return {shift_right_rounded(abs(integer), drop), static_cast<long>(drop)};
+    return {shift_right_rounded(abs(integer), drop), static_cast<std::int64_t>(drop)};
 }
 
 }  // namespace
@@ -65,12 +80,12 @@ std::optional<double> integer_to_double(const mpz_class& integer) {
 }
 
 ScaledDouble split_integer(const mpz_class& positive) {
-    const long bits = static_cast<long>(bit_length(positive));
+    const auto bits = static_cast<std::int64_t>(bit_length(positive));
     const Rounded r = round_to_53_bits(positive);
     // mantissa * 2**shift / 2**bits, where mantissa * 2**shift has `bits` bits
     // (or bits+1 when rounding carried into 2**53).
     double m = std::ldexp(static_cast<double>(r.mantissa), static_cast<int>(r.shift - bits));
-    long k = bits;
+    std::int64_t k = bits;
     if (m == 1.0) {
         m = 0.5;
         ++k;
@@ -80,7 +95,7 @@ ScaledDouble split_integer(const mpz_class& positive) {
 
 double power_bits(const mpz_class& base, const mpz_class& exponent) {
     const ScaledDouble split = split_integer(abs(base));
-    const double log2_base = static_cast<double>(split.exponent) + std::log2(split.mantissa);
+    const double log2_base = static_cast<double>(split.exponent) + real::log2(split.mantissa);
     return log2_base * exponent.get_d();
 }
 

@@ -11,9 +11,8 @@
 
 namespace calc {
 
-// get_ui carries a 53-bit mantissa or a 19-digit literal, and a single limb
-// holds any integer below 2**53: true of every 64-bit platform GMP builds for.
-static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "unsigned long must have 64 bits");
+// One limb holds a 53-bit mantissa or a 19-digit literal (low_64_bits, from_uint64): true
+// of every 64-bit platform GMP builds for, whatever the width of long (32 bits on Windows).
 static_assert(GMP_NUMB_BITS == 64, "GMP limbs must have 64 bits");
 
 // The limits of the core, each with what it bounds.
@@ -112,7 +111,7 @@ inline std::optional<double> to_double(const Number& value) {
 // nearest double (ties to even). Works for integers beyond the double range.
 struct ScaledDouble {
     double mantissa;
-    long exponent;
+    std::int64_t exponent;
 };
 ScaledDouble split_integer(const mpz_class& positive);
 
@@ -121,6 +120,11 @@ ScaledDouble split_integer(const mpz_class& positive);
 // magnitude's own bits. The result must fit 64 bits.
 std::uint64_t shift_right_rounded(const mpz_class& magnitude, std::size_t drop,
                                   bool inexact = false);
+
+// The low 64 bits of |integer|, and the integer of a 64-bit value: GMP's own _ui
+// functions take an unsigned long, which may have 32 bits.
+std::uint64_t low_64_bits(const mpz_class& integer);
+mpz_class from_uint64(std::uint64_t value);
 
 // Number of bits of |integer| (0 for zero).
 std::size_t bit_length(const mpz_class& integer);

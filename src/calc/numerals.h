@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/number.h"
 
 namespace calc::numerals {
 
@@ -123,10 +126,10 @@ std::optional<double> nearest_double(Decimal number);
 
 // The integer that ASCII decimal digits spell; at least one digit.
 inline mpz_class decimal_integer(std::string_view digits) {
-    if (digits.size() <= 19) {  // fits an unsigned long: skip GMP's text reader
-        unsigned long small = 0;
-        for (const char c : digits) small = small * 10 + static_cast<unsigned long>(c - '0');
-        return mpz_class(small);
+    if (digits.size() <= 19) {  // fits 64 bits: skip GMP's text reader
+        std::uint64_t small = 0;
+        for (const char c : digits) small = small * 10 + static_cast<std::uint64_t>(c - '0');
+        return from_uint64(small);
     }
     mpz_class integer;
     mpz_set_str(integer.get_mpz_t(), std::string(digits).c_str(), 10);

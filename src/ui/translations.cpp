@@ -28,5 +28,9 @@ bool install_translations(const QString& directory) {
 }
 
 bool install_translations() {
+#ifdef ORVANTI_TRANSLATIONS_DIR  // built in, where Qt has no directory of catalogues
+    return install_translations(QStringLiteral(ORVANTI_TRANSLATIONS_DIR));
+#else
     return install_translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#endif
 }

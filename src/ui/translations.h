@@ -10,5 +10,6 @@
 // installed. Call it before building widgets, which read their texts when made.
 bool install_translations(const QString& directory);
 
-// The same, from the directory where this Qt keeps its catalogues.
+// The same, from the directory where this Qt keeps its catalogues (on Windows, the
+// program's own resources).
 bool install_translations();

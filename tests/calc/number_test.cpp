@@ -45,6 +45,17 @@ TEST(Number, BitLength) {
 
 // Nearest double, ties to even, with the sign kept; GMP's own conversion
 // truncates, so every row here that rounds up would catch it.
+// 64 bits each way, where GMP's unsigned long may have only 32 (Windows).
+TEST(Number, SixtyFourBitsEachWay) {
+    EXPECT_EQ(calc::from_uint64(0), mpz_class(0));
+    EXPECT_EQ(calc::from_uint64(4294967296u), mpz_class("4294967296"));
+    EXPECT_EQ(calc::from_uint64(18446744073709551615u), mpz_class("18446744073709551615"));
+    EXPECT_EQ(calc::low_64_bits(mpz_class(0)), 0u);
+    EXPECT_EQ(calc::low_64_bits(mpz_class("9007199254740993")), 9007199254740993u);  // 2**53+1
+    EXPECT_EQ(calc::low_64_bits(mpz_class("-18446744073709551615")), 18446744073709551615u);
+    EXPECT_EQ(calc::low_64_bits(mpz_class("18446744073709551621")), 5u);  // 2**64+5
+}
+
 TEST(IntegerToDouble, RoundsToNearestTiesToEven) {
     struct Row {
         const char* name;

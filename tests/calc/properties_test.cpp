@@ -191,9 +191,8 @@ TEST(Properties, IntegerTextReadsBackAsTheSameInteger) {
 double reference_round(double v, int places) {
     int exponent;
     const double fraction = std::frexp(v, &exponent);
-    const auto mantissa = static_cast<long>(std::ldexp(fraction, 53));
-    const long shift = exponent - 53;
-    mpz_class numerator = mantissa;
+    const int shift = exponent - 53;
+    mpz_class numerator(std::ldexp(fraction, 53));  // an integer of 53 bits, exact
     mpz_class denominator = 1;
     if (shift >= 0) {
         numerator <<= static_cast<mp_bitcnt_t>(shift);

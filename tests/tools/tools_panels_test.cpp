@@ -179,7 +179,10 @@ TEST_F(ProgrammerPanelTest, ARowTakesItsScrollBarOnlyWhileThePanelIsTooNarrow) {
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_GE(area->viewport()->height(), line);
 
-    panel.resize(1200, panel.height());
+    // Wider by what the row lacks, whatever the system's digits measure.
+    const int lacking = binary->sizeHint().width() - area->width();
+    ASSERT_GT(lacking, 0);
+    panel.resize(panel.width() + lacking + 10, panel.height());
     QApplication::processEvents();
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_EQ(area->height(), line);
