@@ -1,5 +1,7 @@
 #include "ui/fields.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -8,6 +10,32 @@
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "ui/value_label.h"
+
+namespace {
+
+class FontHeldUntilShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) return true;
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QEvent change(QEvent::FontChange);
+            QCoreApplication::sendEvent(watched, &change);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void hold_font_until_shown(QWidget* widget) {
+    if (widget->isVisible()) return;
+    widget->installEventFilter(new FontHeldUntilShown(widget));
+}
 
 QLabel* make_caption(QWidget* parent, const QString& text) {
     auto* caption = new QLabel(text, parent);
@@ -20,6 +48,7 @@ QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QStr
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(object_name));
     field->setAccessibleName(name);
+    hold_font_until_shown(field);
     field->setFont(font);
     text.bind(field, max_length);
     return field;

@@ -19,6 +19,13 @@ Box* tight_layout(QWidget* widget) {
     return box;
 }
 
+// Holds an entry field's font changes back until it is first shown, and then hands
+// it its font; font() and the size hints, which Qt takes from font(), are right
+// throughout. A field lays its text out again at each font change, and the first
+// layout in a font loads that font, which building a hidden panel would otherwise
+// pay for fonts nothing shows yet. Call it before setFont.
+void hold_font_until_shown(QWidget* widget);
+
 // A caption over an entry field, in the panels' caption font.
 QLabel* make_caption(QWidget* parent, const QString& text);
 
