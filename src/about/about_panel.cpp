@@ -10,10 +10,10 @@
 
 #include "about/about_photo.h"
 #include "ui/app_info.h"
+#include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "ui/fields.h"
 
 namespace {
 
@@ -23,11 +23,12 @@ QLabel* make_text(QWidget* parent, const char* name, const QString& text, int po
     label->setObjectName(QLatin1String(name));
     set_text_colour(label, colour);
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(main_font(points, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // So that the name or the modes can be copied.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setText(text);
+    hold_font_until_shown(label);
+    label->setFont(main_font(points, bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 

@@ -15,19 +15,27 @@ namespace {
 
 class FontHeldUntilShown : public QObject {
 public:
-    using QObject::QObject;
+    explicit FontHeldUntilShown(QWidget* widget) : QObject(widget), widget_(widget) {}
+
+    void release() {
+        if (released_) return;
+        released_ = true;
+        widget_->removeEventFilter(this);
+        QEvent change(QEvent::FontChange);
+        QCoreApplication::sendEvent(widget_, &change);
+        deleteLater();
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FontChange) return true;
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            QEvent change(QEvent::FontChange);
-            QCoreApplication::sendEvent(watched, &change);
-            deleteLater();
-        }
+        if (event->type() == QEvent::Show) release();
         return false;
     }
+
+private:
+    QWidget* widget_;
+    bool released_ = false;
 };
 
 }  // namespace
@@ -35,6 +43,11 @@ protected:
 void hold_font_until_shown(QWidget* widget) {
     if (widget->isVisible()) return;
     widget->installEventFilter(new FontHeldUntilShown(widget));
+}
+
+void release_held_fonts(QWidget* root) {
+    for (QObject* object : root->findChildren<QObject*>())
+        if (auto* hold = dynamic_cast<FontHeldUntilShown*>(object)) hold->release();
 }
 
 QLabel* make_caption(QWidget* parent, const QString& text) {
