@@ -24,12 +24,14 @@ QLabel* make_text(QWidget* parent, const char* name, const QString& text, int po
     label->setObjectName(QLatin1String(name));
     set_text_colour(label, colour);
     label->setTextFormat(Qt::PlainText);
+    // A Tab stop, so that a screen reader reaches each line after the sidebar and
+    // the name or the modes can be copied, with the keyboard as with the mouse;
+    // made so before its text and font, which would otherwise be laid out twice.
+    make_value_selectable(label);
     label->setText(text);
+    hold_font_until_shown(label);
     label->setFont(main_font(points, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A Tab stop, so that a screen reader reaches each line after the sidebar and
-    // the name or the modes can be copied, with the keyboard as with the mouse.
-    make_value_selectable(label);
     return label;
 }
 

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QFont>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "text/integer_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
@@ -75,6 +75,28 @@ private:
     mutable int line_height_ = 0;
 };
 
+// A row's heading, fourteen digits of its font wide and one value line high:
+// measured on first use like the values, for the same reason.
+class RowHeading : public QLabel {
+public:
+    RowHeading(const QString& text, const QFont& value_font, QWidget* parent)
+        : QLabel(text, parent), value_font_(value_font) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        if (size_.isEmpty())
+            size_ = {fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14,
+                     line_height(value_font_)};
+        return size_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QFont value_font_;
+    mutable QSize size_;
+};
+
 // A value on one line that scrolls sideways when it is longer than its row:
 // 4300 digits give 14,285 binary ones, which must never widen the window. The
 // row is one line high, plus the scroll bar under the whole line while the
@@ -135,18 +157,14 @@ ProgrammerPanel::ProgrammerPanel(QWidget* parent) : Panel(parent) {
     column->addSpacing(12);
 
     const QFont heading_font = main_font(10);
-    const int heading_width = QFontMetrics(heading_font).horizontalAdvance(QLatin1Char('0')) * 14;
     const QFont value_font = mono_font(13);
-    const int value_height = line_height(value_font);
     for (const BaseRow& row : BASE_ROWS) {
         const QString name = QString::fromLatin1(row.name);
-        auto* heading = new QLabel(name + QStringLiteral(" :"), this);
+        // Level with the value's line, also when a scroll bar makes the row taller.
+        auto* heading = new RowHeading(name + QStringLiteral(" :"), value_font, this);
         heading->setObjectName(QStringLiteral("prog_heading"));
         set_text_colour(heading, BASE_NAME_FG);
         heading->setFont(heading_font);
-        heading->setFixedWidth(heading_width);
-        // Level with the value's line, also when a scroll bar makes the row taller.
-        heading->setFixedHeight(value_height);
         const QString spoken = QString::fromUtf8(row.spoken);
         heading->setAccessibleName(spoken);
         auto* value = new ValueLabel(value_font, spoken, this);

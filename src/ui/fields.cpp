@@ -1,5 +1,7 @@
 #include "ui/fields.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -9,6 +11,45 @@
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "ui/value_label.h"
+
+namespace {
+
+class FontHeldUntilShown : public QObject {
+public:
+    explicit FontHeldUntilShown(QWidget* widget) : QObject(widget), widget_(widget) {}
+
+    void release() {
+        if (released_) return;
+        released_ = true;
+        widget_->removeEventFilter(this);
+        QEvent change(QEvent::FontChange);
+        QCoreApplication::sendEvent(widget_, &change);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) return true;
+        if (event->type() == QEvent::Show) release();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    bool released_ = false;
+};
+
+}  // namespace
+
+void hold_font_until_shown(QWidget* widget) {
+    if (widget->isVisible()) return;
+    widget->installEventFilter(new FontHeldUntilShown(widget));
+}
+
+void release_held_fonts(QWidget* root) {
+    for (QObject* object : root->findChildren<QObject*>())
+        if (auto* hold = dynamic_cast<FontHeldUntilShown*>(object)) hold->release();
+}
 
 QLabel* make_caption(QWidget* parent, const QString& text) {
     auto* caption = new QLabel(text, parent);
@@ -21,6 +62,7 @@ QLineEdit* make_entry_field(QWidget* parent, const char* object_name, const QStr
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(object_name));
     field->setAccessibleName(name);
+    hold_font_until_shown(field);
     field->setFont(font);
     text.bind(field, max_length);
     select_after_focus(field);

@@ -20,6 +20,21 @@ Box* tight_layout(QWidget* widget) {
     return box;
 }
 
+// Holds `widget`'s font changes back until it is first shown, or its panel is
+// (release_held_fonts), and then hands it its font; font() is right throughout. A
+// field, or a selectable label with a text, lays its text out again at each font
+// change, and the first layout in a font loads that font's engine, which building
+// a hidden panel would otherwise pay for fonts nothing shows yet. Call it before
+// setFont, and make a label selectable and give it its text before that: Qt lays
+// a label's text out in the font the label has when it becomes selectable. A
+// field's size hints come from font(); a label's come from that layout, so a
+// label is held only inside a panel.
+void hold_font_until_shown(QWidget* widget);
+
+// Hands the widgets under `root` the fonts held back for them, before a layout
+// measures them.
+void release_held_fonts(QWidget* root);
+
 // A caption over an entry field, in the panels' caption font.
 QLabel* make_caption(QWidget* parent, const QString& text);
 

@@ -13,6 +13,9 @@ public:
     // Hidden until the window shows it.
     explicit Panel(QWidget* parent = nullptr);
 
+    // The first show hands the widgets their held fonts (hold_font_until_shown).
+    void setVisible(bool visible) override;
+
     // Runs each time the window shows this panel, once it is visible.
     virtual void shown() {}
 
