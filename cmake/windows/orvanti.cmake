@@ -14,6 +14,6 @@ target_sources(orvanti PRIVATE ${PROJECT_BINARY_DIR}/orvanti.rc)
 find_file(ORVANTI_QTBASE_FR qtbase_fr.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set_source_files_properties(${ORVANTI_QTBASE_FR} PROPERTIES QT_RESOURCE_ALIAS qtbase_fr.qm)
-qt_add_resources(orvanti_app orvanti_translations PREFIX /translations FILES ${ORVANTI_QTBASE_FR})
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/app/translations.cpp TARGET_DIRECTORY orvanti_app
+qt_add_resources(orvanti_ui orvanti_translations PREFIX /translations FILES ${ORVANTI_QTBASE_FR})
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/ui/translations.cpp TARGET_DIRECTORY orvanti_ui
              APPEND PROPERTY COMPILE_DEFINITIONS ORVANTI_TRANSLATIONS_DIR=":/translations")
