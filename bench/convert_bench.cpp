@@ -15,7 +15,8 @@ const QString USD = QStringLiteral("USD");
 // Amount text to result line, as "Convertir" does it.
 void BM_TypicalCurrency(benchmark::State& state) {
     const QString amount = QStringLiteral(" 1234,56 ");
-    for (auto _ : state) benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
 }
 BENCHMARK(BM_TypicalCurrency);
 
@@ -24,7 +25,8 @@ void BM_TypicalUnit(benchmark::State& state) {
     const QString mile = QStringLiteral("Mile");
     const QString kilometre = QStringLiteral("Kilometre");
     for (auto _ : state)
-        benchmark::DoNotOptimize(typed_text::convert_unit_text(typed_text::LENGTH_TO_M, amount, mile, kilometre));
+        benchmark::DoNotOptimize(
+            typed_text::convert_unit_text(typed_text::LENGTH_TO_M, amount, mile, kilometre));
 }
 BENCHMARK(BM_TypicalUnit);
 
@@ -34,7 +36,8 @@ constexpr qsizetype MB = 1 << 20;
 // the exponent brings them back to 1.0).
 void BM_MegabyteOfDigits(benchmark::State& state) {
     const QString amount = QString(MB, QLatin1Char('9')) + QStringLiteral("e-1048576");
-    for (auto _ : state) benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
     state.SetBytesProcessed(state.iterations() * amount.size());
 }
 BENCHMARK(BM_MegabyteOfDigits)->Unit(benchmark::kMillisecond);
@@ -42,7 +45,8 @@ BENCHMARK(BM_MegabyteOfDigits)->Unit(benchmark::kMillisecond);
 // The same size in Arabic-Indic digits, read through the Unicode tables.
 void BM_MegabyteOfArabicIndicDigits(benchmark::State& state) {
     const QString amount = QString(MB, QChar(0x0663));
-    for (auto _ : state) benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
     state.SetBytesProcessed(state.iterations() * amount.size());
 }
 BENCHMARK(BM_MegabyteOfArabicIndicDigits)->Unit(benchmark::kMillisecond);
@@ -50,7 +54,8 @@ BENCHMARK(BM_MegabyteOfArabicIndicDigits)->Unit(benchmark::kMillisecond);
 // A megabyte that fails on its last character.
 void BM_MegabyteFailing(benchmark::State& state) {
     const QString amount = QString(MB, QLatin1Char('1')) + QLatin1Char('x');
-    for (auto _ : state) benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(typed_text::convert_currency_text(amount, EUR, USD));
 }
 BENCHMARK(BM_MegabyteFailing)->Unit(benchmark::kMillisecond);
 

@@ -27,6 +27,7 @@ if [ "$with_tests" = 1 ]; then
     devscripts   # hardening-check, run on the packaged program by the install check
     weston qt6-wayland  # the program's window on Wayland (weston's headless backend)
     clang libclang-rt-14-dev
+    clang-format  # the format check (scripts/check-format.sh), as .clang-format says
     libmpfr-dev  # the fuzzers' value oracle rounds exact quotients once
     ccache       # rebuilds of unchanged sources come from its cache
     dbus-daemon  # dbus-run-session, for start-up as a desktop sees it (bench/startup.sh)

@@ -20,13 +20,13 @@
 #include "keypad/keypad_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
-#include "ui/workarounds/announcer.h"
 #include "ui/app_info.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/panel.h"
 #include "ui/style.h"
+#include "ui/workarounds/announcer.h"
 
 namespace {
 

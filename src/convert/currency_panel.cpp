@@ -28,7 +28,7 @@ CurrencyPanel::CurrencyPanel(QWidget* parent) : Panel(parent) {
 }
 
 void CurrencyPanel::convert_currency() {
-    currency_result.set(typed_text::convert_currency_text(currency_amount.get(), currency_from.get(),
-                                                       currency_to.get()));
+    currency_result.set(typed_text::convert_currency_text(currency_amount.get(),
+                                                          currency_from.get(), currency_to.get()));
     emit announce(form.result->accessibleName());
 }

@@ -5,7 +5,8 @@
 
 #include "text/conversion.h"
 
-UnitPanel* UnitPanel::_build_unit_frame(std::span<const typed_text::UnitFactor> units_dict, QWidget* parent) {
+UnitPanel* UnitPanel::_build_unit_frame(std::span<const typed_text::UnitFactor> units_dict,
+                                        QWidget* parent) {
     return new UnitPanel(units_dict, parent);
 }
 

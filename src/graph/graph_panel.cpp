@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <vector>
 
+#include "graph/graph_canvas.h"
+#include "graph/plot.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
-#include "graph/graph_canvas.h"
-#include "graph/plot.h"
 
 namespace {
 

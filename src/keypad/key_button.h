@@ -19,6 +19,5 @@ protected:
     void pointer_over(bool over) override;
 
 private:
-
     bool hovered_ = false;
 };

@@ -8,14 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "text/date_text.h"
+#include "text/spoken_text.h"
 #include "ui/entry_bounds.h"
 #include "ui/fields.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "ui/value_label.h"
-#include "text/date_text.h"
-#include "text/spoken_text.h"
 
 namespace {
 

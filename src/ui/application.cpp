@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 
-#include "ui/workarounds/announcer.h"
-#include "ui/workarounds/entry_accessible.h"
 #include "ui/fonts.h"
-#include "ui/workarounds/list_accessible.h"
 #include "ui/style.h"
 #include "ui/translations.h"
+#include "ui/workarounds/announcer.h"
+#include "ui/workarounds/entry_accessible.h"
+#include "ui/workarounds/list_accessible.h"
 
 void install_look() {
     // What assistive tools are told of the kit's widgets, beyond what Qt tells them.

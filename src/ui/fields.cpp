@@ -6,11 +6,11 @@
 #include <QLineEdit>
 
 #include "ui/bound_text.h"
-#include "ui/workarounds/entry_focus.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/style.h"
 #include "ui/value_label.h"
+#include "ui/workarounds/entry_focus.h"
 
 namespace {
 

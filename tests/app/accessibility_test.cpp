@@ -28,19 +28,15 @@
 #include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
+#include "ui/accessible_events.h"
 #include "ui/palette.h"
 #include "ui/style.h"
 
 namespace {
 
+using widget_test::accessible;
 using widget_test::snapshot;
 using enum PanelKey;
-
-QAccessibleInterface* accessible(QObject* object) {
-    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
-    EXPECT_NE(found, nullptr);
-    return found;
-}
 
 QString name_of(QWidget* widget) {
     QAccessibleInterface* found = accessible(widget);
@@ -161,8 +157,8 @@ TEST_F(Accessibility, EmptyResultsAreNoStopUntilTheyShowSomething) {
 TEST_F(Accessibility, EntriesAreSaidWithTheirAccentsAndPressedThroughTheirAction) {
     for (PanelKey key : ALL_PANELS) {
         SCOPED_TRACE(panel_name(key));
-        const QString expected = key == settings ? QStringLiteral("Paramètres")
-                                                 : window.sidebar_entry(key)->text();
+        const QString expected =
+            key == settings ? QStringLiteral("Paramètres") : window.sidebar_entry(key)->text();
         EXPECT_EQ(name_of(window.sidebar_entry(key)), expected);
     }
     EXPECT_EQ(window.sidebar_entry(settings)->text(), "Parametres");  // the screen keeps its text
@@ -177,8 +173,8 @@ TEST_F(Accessibility, ArrowKeysMoveBetweenTheEntriesAndChoose) {
     const struct {
         Qt::Key key;
         PanelKey chosen;
-    } steps[] = {{Qt::Key_Down, settings},  {Qt::Key_Down, standard}, {Qt::Key_Up, settings},
-                 {Qt::Key_Up, length},      {Qt::Key_Right, settings}, {Qt::Key_Left, length}};
+    } steps[] = {{Qt::Key_Down, settings}, {Qt::Key_Down, standard},  {Qt::Key_Up, settings},
+                 {Qt::Key_Up, length},     {Qt::Key_Right, settings}, {Qt::Key_Left, length}};
     window.sidebar_entry(length)->setFocus();
     for (const auto& step : steps) {
         SCOPED_TRACE(panel_name(step.chosen));
@@ -358,17 +354,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FocusCase{"equals", standard, [](const Orvanti& w) { return standard_key(w, "="); },
                   ACCENT},
-        FocusCase{"digit", standard, [](const Orvanti& w) { return standard_key(w, "7"); },
-                  BTN_BG},
-        FocusCase{"clear", standard, [](const Orvanti& w) { return standard_key(w, "C"); },
-                  DANGER},
+        FocusCase{"digit", standard, [](const Orvanti& w) { return standard_key(w, "7"); }, BTN_BG},
+        FocusCase{"clear", standard, [](const Orvanti& w) { return standard_key(w, "C"); }, DANGER},
         FocusCase{"memory", standard, [](const Orvanti& w) { return standard_key(w, "MR"); },
                   MEMORY_FACE},
         FocusCase{"scientific_plus", scientific,
-                  [](const Orvanti& w) { return w.panel<scientific>()->key("+"); },
-                  OPERATOR_FACE},
-        FocusCase{"plot", graphing, [](const Orvanti& w) { return w.panel<graphing>()->plot_button; },
-                  ACCENT},
+                  [](const Orvanti& w) { return w.panel<scientific>()->key("+"); }, OPERATOR_FACE},
+        FocusCase{"plot", graphing,
+                  [](const Orvanti& w) { return w.panel<graphing>()->plot_button; }, ACCENT},
         FocusCase{"date", date, [](const Orvanti& w) { return w.panel<date>()->compute_button; },
                   ACCENT},
         FocusCase{"convert", length,

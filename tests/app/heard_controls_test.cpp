@@ -26,14 +26,10 @@
 
 namespace {
 
+using widget_test::accessible;
+
 using enum PanelKey;
 using Texts = std::vector<QString>;
-
-QAccessibleInterface* accessible(QObject* object) {
-    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
-    EXPECT_NE(found, nullptr);
-    return found;
-}
 
 class HeardControls : public widget_test::WindowFixture {
 protected:

@@ -22,18 +22,15 @@
 #include "keypad/keypad_test_support.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
+#include "ui/accessible_events.h"
 #include "ui/workarounds/announcer.h"
 
 namespace {
 
+using widget_test::accessible;
+
 using enum PanelKey;
 using Texts = std::vector<QString>;
-
-QAccessibleInterface* accessible(QObject* object) {
-    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
-    EXPECT_NE(found, nullptr);
-    return found;
-}
 
 // What Orca 43 makes of a notification that appears: nothing unless it is a
 // notification; no role word when an ancestor is a status bar; and the text of

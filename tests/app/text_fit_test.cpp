@@ -20,12 +20,12 @@
 #include "about/about_panel.h"
 #include "app/orvanti.h"
 #include "app/sidebar.h"
+#include "app/window_test_support.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
 #include "tools/date_panel.h"
 #include "tools/programmer_panel.h"
 #include "ui/fonts.h"
-#include "app/window_test_support.h"
 
 // GoogleTest names each window size by its width and height.
 inline void PrintTo(const QSize& size, std::ostream* out) {

@@ -101,8 +101,10 @@ TEST(ConverterPanels, UnitPanelsStartWithTheFirstTwoUnitsOfTheirTable) {
         std::span<const typed_text::UnitFactor> table;
         const char* first_result;
     } panels[] = {
-        {"volume", UnitPanel::_build_volume_frame, typed_text::VOLUME_TO_L, "1.0 Litre = 1000.0000 Millilitre"},
-        {"length", UnitPanel::_build_length_frame, typed_text::LENGTH_TO_M, "1.0 Metre = 0.0010 Kilometre"},
+        {"volume", UnitPanel::_build_volume_frame, typed_text::VOLUME_TO_L,
+         "1.0 Litre = 1000.0000 Millilitre"},
+        {"length", UnitPanel::_build_length_frame, typed_text::LENGTH_TO_M,
+         "1.0 Metre = 0.0010 Kilometre"},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.name);

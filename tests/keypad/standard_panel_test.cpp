@@ -149,7 +149,8 @@ TEST(KeypadLooks, KeysFaceSpanAndPlace) {
         Builder build;
         std::vector<Key> keys;
     } keypads[] = {
-        {"standard", &KeypadPanel::_build_standard_frame,
+        {"standard",
+         &KeypadPanel::_build_standard_frame,
          {
              {"MC", 0, 0, 1, memory}, {"MR", 0, 1, 1, memory}, {"M+", 0, 2, 1, memory},
              {"M-", 0, 3, 1, memory}, {"C", 1, 0, 1, DANGER},  {"(", 1, 1, 1, op},
@@ -161,7 +162,8 @@ TEST(KeypadLooks, KeysFaceSpanAndPlace) {
              {"0", 5, 1, 1, BTN_BG},  {".", 5, 2, 1, BTN_BG},  {"+", 5, 3, 1, op},
              {"⌫", 6, 0, 3, DANGER},  {"=", 6, 3, 1, ACCENT},
          }},
-        {"scientific", &KeypadPanel::_build_scientific_frame,
+        {"scientific",
+         &KeypadPanel::_build_scientific_frame,
          {
              {"sin", 0, 0, 1, BTN_BG},  {"cos", 0, 1, 1, BTN_BG}, {"tan", 0, 2, 1, BTN_BG},
              {"pi", 0, 3, 1, BTN_BG},   {"ln", 1, 0, 1, BTN_BG},  {"log", 1, 1, 1, BTN_BG},

@@ -4,6 +4,7 @@
 
 #include "ui/accessible_events.h"
 
+#include <gtest/gtest.h>
 #include <QAccessibleBridge>
 #include <QtPlugin>
 #include <algorithm>
@@ -53,6 +54,12 @@ std::vector<QAccessible::Event> AccessibleEvents::order(
         if (event.object == object &&
             std::find(types.begin(), types.end(), event.type) != types.end())
             found.push_back(event.type);
+    return found;
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(found, nullptr);
     return found;
 }
 

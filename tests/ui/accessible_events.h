@@ -10,6 +10,9 @@
 
 namespace widget_test {
 
+// The interface assistive tools get for `object`; a test fails where there is none.
+QAccessibleInterface* accessible(QObject* object);
+
 // One event: its type, the object it is about and what it says (the text
 // inserted by a text update, the new value of a value change).
 struct AccessibleEvent {
