@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(calc::safe_eval(text, names) == single[i]))
             fail("safe_eval differs from evaluate", text, i);
         verdicts.push_back(oracle::evaluate(text, {{{"x", values[i]}}, true}));
-        if (oracle::decides(verdicts[i], single[i]) && !(verdicts[i].result == single[i])) {
+        if (oracle::decides(verdicts[i], single[i]) && !oracle::agrees(verdicts[i], single[i])) {
             fail("evaluate differs from the oracle", text, i);
         }
     }

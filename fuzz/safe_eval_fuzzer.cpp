@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const calc::Result result = calc::safe_eval(text);
     if (const oracle::Verdict expected = oracle::evaluate(text);
-        oracle::decides(expected, result) && !(expected.result == result)) {
+        oracle::decides(expected, result) && !oracle::agrees(expected, result)) {
         fail(result ? (expected.result ? "safe_eval's value differs from the oracle's"
                                        : "safe_eval succeeds where the oracle fails")
                     : "safe_eval fails where the oracle gives a value",

@@ -9,6 +9,7 @@
 // nothing of orvanti_calc (a test checks its library for that).
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,6 +50,18 @@ Verdict evaluate(std::string_view text, const Names& names = {});
 // it gave: the oracle finished, and `actual` is no failure that the evaluator's
 // bound on work (MAX_EVALUATION_WORK) may explain where the oracle has a value.
 bool decides(const Verdict& verdict, const calc::Result& actual);
+
+// Whether `actual` is the verdict's result: the same Number, but any NaN for any
+// NaN. A NaN's sign is what the processor makes of an invalid operation (x86
+// gives -nan for inf % 1) and nothing shows it, while the oracle's rules may give
+// the other sign. Inline, so that the oracle's library links nothing of the core.
+inline bool agrees(const Verdict& verdict, const calc::Result& actual) {
+    const calc::Result& expected = verdict.result;
+    if (expected && actual && expected->is_double() && actual->is_double() &&
+        std::isnan(expected->real()) && std::isnan(actual->real()))
+        return true;
+    return expected == actual;
+}
 
 // The most that the cost model (calc/cost.h) may charge each integer
 // operation, by the sizes of its integers in limbs (0 for zero): linear for
