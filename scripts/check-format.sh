@@ -8,12 +8,17 @@ fix=0
 cd "${1:-"$(dirname "$0")/.."}"
 command -v clang-format >/dev/null || { echo "clang-format is not installed" >&2; exit 1; }
 mapfile -t files < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+[ ${#files[@]} -gt 0 ] || { echo "no C++ sources found" >&2; exit 1; }
 if [ "$fix" = 1 ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-drift=$(clang-format --dry-run "${files[@]}" 2>&1 |
-  sed -nE 's/^([^: ]+\.(cpp|h)):[0-9]+:[0-9]+: warning:.*/\1/p' | sort -u)
+report=$(clang-format --dry-run "${files[@]}" 2>&1) || {
+  echo "clang-format failed:" >&2
+  echo "$report" >&2
+  exit 1
+}
+drift=$(sed -nE 's/^([^: ]+\.(cpp|h)):[0-9]+:[0-9]+: warning:.*/\1/p' <<<"$report" | sort -u)
 if [ -n "$drift" ]; then
   echo "These files differ from .clang-format (fix: bash scripts/check-format.sh --fix):"
   echo "$drift"
