@@ -1,5 +1,6 @@
-// The double functions of the C library that the core computes with, in one place, so that
-// every system gives the same doubles: the core calls these, never <cmath>'s.
+// The double functions of the C library that the core computes with, in one place: the core
+// calls these, never <cmath>'s. Systems then differ only where glibc itself is not correctly
+// rounded (about one argument in a thousand).
 #pragma once
 
 #include <cmath>  // also defines __GLIBC__ where the C library is glibc
