@@ -22,6 +22,8 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
+# Stopped from outside (CTest's timeout, Ctrl+C, a closed pipe): still clean up.
+trap 'exit 130' INT TERM HUP PIPE
 fail() {
   echo "FAIL: $*" >&2
   for log in weston program; do
