@@ -8,7 +8,11 @@ Panel::Panel(QWidget* parent) : QFrame(parent) {
 }
 
 void Panel::setVisible(bool visible) {
-    if (visible) release_held_fonts(this);
+    // Once: later shows find nothing held (a widget made after it releases itself when shown).
+    if (visible && !fonts_released_) {
+        fonts_released_ = true;
+        release_held_fonts(this);
+    }
     QFrame::setVisible(visible);
 }
 

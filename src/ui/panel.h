@@ -27,4 +27,7 @@ signals:
     // A text for screen readers to say now, wherever the keyboard focus is: a
     // result that appeared away from the focused control.
     void announce(const QString& text);
+
+private:
+    bool fonts_released_ = false;
 };
