@@ -2,7 +2,9 @@
 # the calc tests: GMP and MPFR, and the headers of src/ for calc/number.h (the
 # types it compares and the limits), but nothing of orvanti_calc.
 if(NOT TARGET orvanti_value_oracle)
-    pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+    if(NOT TARGET PkgConfig::MPFR)
+        pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+    endif()
     add_library(orvanti_value_oracle STATIC ${CMAKE_CURRENT_LIST_DIR}/value_oracle.cpp)
     target_include_directories(orvanti_value_oracle
         PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/src)

@@ -309,6 +309,41 @@ private:
     mpfr_t value_;
 };
 
+// The double nearest to f's exact value (the core's double functions are correctly
+// rounded), subnormals rounded once, as an IEEE operation rounds them.
+template <typename F>
+double nearest_value(F f) {
+    const mpfr_exp_t emin = mpfr_get_emin();
+    const mpfr_exp_t emax = mpfr_get_emax();
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+    Real result(53);
+    mpfr_subnormalize(result.get(), f(result.get()), MPFR_RNDN);
+    const double d = mpfr_get_d(result.get(), MPFR_RNDN);
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    return d;
+}
+
+using RealFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+double nearest_of(RealFunction f, double x) {
+    return nearest_value([f, x](mpfr_ptr result) {
+        Real operand(53);
+        mpfr_set_d(operand.get(), x, MPFR_RNDN);
+        return f(result, operand.get(), MPFR_RNDN);
+    });
+}
+
+double nearest_power(double x, double y) {
+    return nearest_value([x, y](mpfr_ptr result) {
+        Real base(53);
+        Real exponent(53);
+        mpfr_set_d(base.get(), x, MPFR_RNDN);
+        mpfr_set_d(exponent.get(), y, MPFR_RNDN);
+        return mpfr_pow(result, base.get(), exponent.get(), MPFR_RNDN);
+    });
+}
+
 // The double nearest to a / b, b not zero, ties to even, subnormals included;
 // a failure where it would lie beyond the largest double.
 double nearest_double(const mpz_class& a, const mpz_class& b) {
@@ -401,7 +436,7 @@ double power_of(double x, double y) {
     const bool finite = std::isfinite(x) && std::isfinite(y);
     if (x == 0.0 && y < 0.0 && std::isfinite(y)) throw Failure{};
     if (x < 0.0 && finite && !is_integral(y)) throw Failure{};
-    const double result = std::pow(x, y);
+    const double result = nearest_power(x, y);
     if (finite && std::isinf(result)) throw Failure{};
     return result;
 }
@@ -444,16 +479,16 @@ double logarithm(const Number& x, double (*log_of)(double)) {
 }
 
 double natural_log(double d) {
-    return std::log(d);
+    return nearest_of(mpfr_log, d);
 }
 double common_log(double d) {
-    return std::log10(d);
+    return nearest_of(mpfr_log10, d);
 }
 
 Number call_function(std::string_view name, const std::vector<Number>& args) {
-    if (name == "sin") return angle(args[0], [](double d) { return std::sin(d); });
-    if (name == "cos") return angle(args[0], [](double d) { return std::cos(d); });
-    if (name == "tan") return angle(args[0], [](double d) { return std::tan(d); });
+    if (name == "sin") return angle(args[0], [](double d) { return nearest_of(mpfr_sin, d); });
+    if (name == "cos") return angle(args[0], [](double d) { return nearest_of(mpfr_cos, d); });
+    if (name == "tan") return angle(args[0], [](double d) { return nearest_of(mpfr_tan, d); });
     if (name == "sqrt") {
         const double d = as_double(args[0]);
         if (d < 0.0) throw Failure{};

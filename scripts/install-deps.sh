@@ -15,7 +15,7 @@ esac
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-  libgmp-dev
+  libgmp-dev libmpfr-dev  # exact integers; the double functions rounded correctly
   libfontconfig-dev  # the user's own aliases for the Windows font families
   fonts-dejavu-core fonts-dejavu-extra  # the fonts nearest in width to the Windows ones
   dpkg-dev  # dpkg-shlibdeps, which reads the package's Depends off the program
@@ -28,7 +28,6 @@ if [ "$with_tests" = 1 ]; then
     weston qt6-wayland  # the program's window on Wayland (weston's headless backend)
     clang libclang-rt-14-dev
     clang-format  # the format check (scripts/check-format.sh), as .clang-format says
-    libmpfr-dev  # the fuzzers' value oracle rounds exact quotients once
     ccache       # rebuilds of unchanged sources come from its cache
     dbus-daemon  # dbus-run-session, for start-up as a desktop sees it (bench/startup.sh)
   )

@@ -1,50 +1,19 @@
-// The double functions of the C library that the core computes with, in one place: the core
-// calls these, never <cmath>'s. Systems then differ only where glibc itself is not correctly
-// rounded (about one argument in a thousand).
+// The double functions the core computes with, in one place: the core calls these, never
+// <cmath>'s. Each gives the correctly rounded double (the nearest to the exact value, ties to
+// even), so every system gives the same doubles: C libraries are not correctly rounded, and
+// differ from one another, and glibc's even from one processor to another (it picks an FMA
+// variant where the processor has one).
 #pragma once
-
-#include <cmath>  // also defines __GLIBC__ where the C library is glibc
 
 namespace calc::real {
 
-#ifdef __GLIBC__
-
-// glibc's own, inline: the plotter calls them at every sample.
-inline double sin(double x) {
-    return std::sin(x);
-}
-inline double cos(double x) {
-    return std::cos(x);
-}
-inline double tan(double x) {
-    return std::tan(x);
-}
-inline double log(double x) {
-    return std::log(x);
-}
-inline double log10(double x) {
-    return std::log10(x);
-}
-inline double log2(double x) {
-    return std::log2(x);
-}
-inline double pow(double x, double y) {
-    return std::pow(x, y);
-}
-
-#else
-
-// Elsewhere (MinGW's static libm loses accuracy on large arguments: cos(2**1000)), correctly
-// rounded through MPFR, as glibc's are in all but about one case in a thousand; log10 is
-// glibc's own formula over that log (real_functions.cpp).
 double sin(double x);
 double cos(double x);
 double tan(double x);
 double log(double x);
 double log10(double x);
 double log2(double x);
+// C's pow, special cases included (pow(-8, 1/3.) is NaN, pow(0, -1) infinity).
 double pow(double x, double y);
-
-#endif
 
 }  // namespace calc::real
