@@ -1,0 +1,2 @@
+// sin, cos and tan of the core against the C library's, a call at a time.
+#include <benchmark/benchmark.h>
