@@ -95,7 +95,7 @@ fetch_source() {  # Unpacks source package $1 into $2 and prints the unpacked di
 gcc_version=$($host-g++-posix -dumpversion)
 export PKG_CONFIG_PATH=""
 
-# --- GMP (the core's integers) and MPFR (the tests' value oracle) --------------------------
+# --- GMP (the core's integers) and MPFR (its double functions' slow path, the tests' oracle) --
 step "GMP"
 gmp=$cache/gmp-$(source_version gmp)-gcc$gcc_version
 if [ ! -f "$gmp/.done" ]; then
