@@ -468,7 +468,7 @@ TEST(Plotter, Bindings) {
         {"1/x", Number(0.5)},
         {"cos(pi)", Number(-1.0)},
         {"tan(0)", Number(0.0)},
-        {"sin(sin(x))", Number(std::sin(sin2))},
+        {"sin(sin(x))", Number(0.7890723435728884)},
         // Function names only name calls; calls need the right argument count.
         {"sin", FAILS},
         {"sin+1", FAILS},

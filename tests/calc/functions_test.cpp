@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -83,7 +82,7 @@ TEST(Functions, Logarithms) {
         {"log(10**22)", log10_of, N(pow10(22)), Number(22.0)},
         {"log(10**400)", log10_of, N(pow10(400)), Number(400.0)},
         {"log(2**2000-1)", log10_of, N(pow2(2000) - 1),
-         Number(std::log10(0.5) + std::log10(2.0) * 2001)},
+         Number(602.0599913279624)},  // log10(0.5) + log10(2) * 2001
         {"log(inf)", log10_of, INF, Number(INF)},
         {"log(nan)", log10_of, NaN, NaN},
         {"log(0)", log10_of, 0, FAILS},
@@ -96,11 +95,11 @@ TEST(Functions, Logarithms) {
 
         {"ln(1)", ln1, 1, Number(0.0)},
         {"ln(10**400)", ln1, N(pow10(400)), Number(921.0340371976182)},
-        {"ln(2**2000-1)", ln1, N(pow2(2000) - 1), Number(std::log(0.5) + std::log(2.0) * 2001)},
+        {"ln(2**2000-1)", ln1, N(pow2(2000) - 1), Number(1386.2943611198907)},
         {"ln(2**1024-2**971), still converts", ln1, N(pow2(1024) - pow2(971)),
-         Number(std::log(DBL_MAX))},
+         Number(709.782712893384)},
         {"ln(2**1024-2**970), the first that does not", ln1, N(unconvertible),
-         Number(std::log(0.5) + std::log(2.0) * 1025)},
+         Number(709.782712893384)},  // ln(0.5) + ln(2) * 1025
         {"ln(inf)", ln1, INF, Number(INF)},
         {"ln(nan)", ln1, NaN, NaN},
         {"ln(0)", ln1, 0, FAILS},
@@ -126,7 +125,7 @@ TEST(Functions, LogarithmWithBase) {
         {"ln(1000,10)", 1000, 10, Number(2.9999999999999996)},
         {"ln(0.5,2)", 0.5, 2, Number(-1.0)},
         {"ln(1,2)", 1, 2, Number(0.0)},
-        {"ln(10**400,10)", N(pow10(400)), 10, Number(921.0340371976182 / std::log(10.0))},
+        {"ln(10**400,10)", N(pow10(400)), 10, Number(399.99999999999994)},
         {"ln(inf,2)", INF, 2, Number(INF)},
         {"ln(2,inf)", 2, INF, Number(0.0)},
         {"ln(inf,inf)", INF, INF, NaN},

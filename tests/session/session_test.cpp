@@ -41,6 +41,7 @@
 #include "calc/formatting.h"
 #include "calc/functions.h"
 #include "calc/number.h"
+#include "calc/real_functions.h"
 #include "convert/converter_form.h"
 #include "convert/currency_panel.h"
 #include "convert/unit_panel.h"
@@ -105,15 +106,15 @@ bool is_function_key(std::string_view label) {
 }
 
 // What the function key labelled `label` computes from `value`, before rounding: the
-// keys' rules written again over the core and <cmath>, apart from the keypad's code.
+// keys' rules written again over the core, apart from the keypad's code.
 calc::Result function_key_value(std::string_view label, const calc::Number& value) {
     if (label == "sin" || label == "cos" || label == "tan") {
         const std::optional<double> degrees = calc::to_double(value);
         if (!degrees || std::isinf(*degrees)) return calc::EvalError{};
         const double angle = *degrees * (std::numbers::pi / 180.0);
-        return label == "sin"   ? std::sin(angle)
-               : label == "cos" ? std::cos(angle)
-                                : std::tan(angle);
+        return label == "sin"   ? calc::real::sin(angle)
+               : label == "cos" ? calc::real::cos(angle)
+                                : calc::real::tan(angle);
     }
     if (label == "sqrt") {
         const std::optional<double> d = calc::to_double(value);
