@@ -195,6 +195,28 @@ rm -rf "$out/zip" "$out/$name.zip"
 mkdir -p "$out/zip/$name"
 cp "$out/orvanti.exe" "$out/zip/$name/"
 cp resources/*.ico resources/*.png "$out/zip/$name/"
+# orvanti.exe carries GMP, MPFR, Qt (with its own zlib, libpng, FreeType, HarfBuzz and PCRE2)
+# and MinGW-w64's runtime, linked in: their licences ask that their notices travel with it.
+# Debian's copyright files of the very sources it was built from say them all.
+licences=$out/zip/$name/licences
+mkdir -p "$licences"
+cp /usr/share/doc/libgmp10/copyright "$licences/gmp.txt"
+cp /usr/share/doc/libmpfr6/copyright "$licences/mpfr.txt"
+cp /usr/share/doc/libqt6core6/copyright "$licences/qt.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/gcc.txt"
+for l in GPL-2 GPL-3 LGPL-2.1 LGPL-3; do cp "/usr/share/common-licenses/$l" "$licences/$l.txt"; done
+cat >"$licences/LISEZMOI.txt" <<NOTICE
+Orvanti $version pour Windows contient, liés dans orvanti.exe, des logiciels libres :
+GMP $(basename "$gmp" | sed 's/^gmp-//; s/-gcc.*//'), MPFR $(basename "$mpfr" | sed 's/^mpfr-//; s/-gmp-.*//'), Qt $(basename "$qt" | sed 's/^qt6-base-//; s/-gcc.*//') (qtbase, avec zlib, libpng, FreeType, HarfBuzz et PCRE2)
+et les bibliothèques d'exécution de MinGW-w64 et de GCC. Leurs licences et leurs avis sont dans
+ce dossier (gmp.txt, mpfr.txt, qt.txt, mingw-w64.txt, gcc.txt, et les textes GPL et LGPL).
+Leurs sources sont les paquets source Debian de mêmes noms et versions (gmp, mpfr4, qt6-base).
+
+Orvanti $version for Windows has free software linked into orvanti.exe: the libraries above,
+whose licences and notices are in this folder; their sources are Debian's source packages of
+the same names and versions.
+NOTICE
 # The same files in the same order with the commit's time: the same zip from the same tree.
 stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || date +%Y%m%d%H%M.%S)
 find "$out/zip/$name" -exec touch -t "$stamp" {} +
