@@ -230,9 +230,6 @@ excluded=(
   wayland_window  # the window on a Wayland desktop
   UsersFontAliases.WinOverTheNearestFonts  # fontconfig aliases; Windows has no fontconfig
   TextFitFonts.TheNearestInstalledFamilies  # the Debian package's stand-ins; Windows has Tahoma
-  # Sized for the Debian package's fonts; Wine's Tahoma is 2 and 12 px wider on these lines:
-  'Sizes/TextFit.TheDatePanelAndItsLongestResults/520x480'
-  'Sizes/TextFit.TheCurrencyPanelItsNoteAndItsResults/520x480'
 )
 pattern=$(printf '|%s' "${excluded[@]}")
 step "tests under Wine"

@@ -24,7 +24,11 @@ CurrencyPanel::CurrencyPanel(QWidget* parent) : Panel(parent) {
     note->setObjectName(QStringLiteral("convert_note"));
     set_text_colour(note, NOTE_FG);
     note->setFont(main_font(8));
-    place_in_cell(form.grid, note, 5, 0, 3, 0, 0, Qt::AlignHCenter);
+    // Across the whole row and centred in it, so that it takes a second line only
+    // where its font leaves it too little room on one.
+    note->setAlignment(Qt::AlignHCenter);
+    note->setWordWrap(true);
+    place_in_cell(form.grid, note, 5, 0, 3, 0, 0, {});
 }
 
 void CurrencyPanel::convert_currency() {

@@ -66,6 +66,9 @@ DatePanel::DatePanel(QWidget* parent) : Panel(parent) {
 
     result_label = make_result_label(this, "date_result", main_font(13, true), date_result,
                                      typed_text::spoken_date_difference);
+    // The error is the longest result: where a font leaves it too little room at the
+    // window's minimum width, it takes a second line rather than being cut.
+    result_label->setWordWrap(true);
     column->addWidget(result_label);
     column->addStretch(1);
 }

@@ -1,7 +1,9 @@
 // Every text the panels lay out on one line fits on it, whole, both in the window at
 // its usual size and at its minimum, in the fonts the package installs: no label,
 // key, button or list entry is cut at its own edge or at the window's, and no result
-// of the converters' usual amount, nor any date result, wraps.
+// of the converters' usual amount, nor any date result, wraps at the usual size. At
+// the minimum, the date result and the currency note take a second line where their
+// font leaves them too little room on one (Wine's Tahoma does), and are shown whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
 
 #include "about/about_panel.h"
 #include "app/orvanti.h"
@@ -119,6 +122,48 @@ protected:
         ++checked;
     }
 
+    // `label`, which wraps at its blanks, shows its text whole: on one line where that
+    // fits, else on as many as it takes, each within the label, the label inside the
+    // content area and over none of the other widgets of `panel`.
+    void expect_shown_whole(QLabel* label, const QWidget* panel) {
+        SCOPED_TRACE(("QLabel " + label->text()).toStdString());
+        const QFont font = label->font();
+        const QFontMetrics metrics(font);
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        QTextLayout layout(label->text(), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            ++lines;
+            EXPECT_LE(std::ceil(line.naturalTextWidth()), room)
+                << "line " << lines << " in " << QFontInfo(font).family().toStdString();
+        }
+        layout.endLayout();
+        const bool one_line = metrics.horizontalAdvance(label->text()) <= room;
+        EXPECT_EQ(lines == 1, one_line);
+        const int height = label->contentsRect().height() - 2 * label->margin();
+        EXPECT_GE(height, lines * metrics.lineSpacing() - metrics.leading())
+            << lines << " lines, " << height << " px high";
+        if (one_line) {
+            EXPECT_LT(height, 2 * metrics.lineSpacing() - metrics.leading())
+                << "a second line though its text fits on one";
+        }
+        const QRect inside =
+            window.content->contentsRect().translated(in_window(window.content).topLeft());
+        EXPECT_TRUE(inside.contains(in_window(label)));
+        for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == label || !other->isVisible()) continue;
+            EXPECT_FALSE(in_window(other).intersects(in_window(label)))
+                << "over " << other->metaObject()->className() << " "
+                << other->objectName().toStdString();
+        }
+        ++checked;
+    }
+
     // Every label, button and list of the shown `panel`, but `except`.
     void expect_all_fit(Panel* panel, const QList<QWidget*>& except = {}) {
         for (QWidget* widget : panel->findChildren<QWidget*>()) {
@@ -157,17 +202,7 @@ protected:
                     QStringLiteral("1.0 Kilometre = 1000000.0000 Millimetre")};
                 if (GetParam() == QSize(560, 520) && !wider_in_tahoma.contains(result->text()))
                     expect_fits(result, window.content);
-                const QFontMetrics metrics(result->font());
-                for (const QString& word : result->text().split(QLatin1Char(' ')))
-                    EXPECT_LE(metrics.horizontalAdvance(word), result->contentsRect().width());
-                const int lines =
-                    metrics.horizontalAdvance(result->text()) <= result->contentsRect().width() ? 1
-                                                                                                : 2;
-                EXPECT_GE(result->contentsRect().height(),
-                          lines * metrics.lineSpacing() - metrics.leading());
-                const QRect inside =
-                    window.content->contentsRect().translated(in_window(window.content).topLeft());
-                EXPECT_TRUE(inside.contains(in_window(result)));
+                expect_shown_whole(result, result->parentWidget());
             }
         }
     }
@@ -226,7 +261,9 @@ TEST_P(TextFit, TheDatePanelAndItsLongestResults) {
         QTest::mouseClick(panel->compute_button, Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(panel->result_label->text(), QString::fromLatin1(c.result));
-        expect_all_fit(panel);
+        expect_all_fit(panel, {panel->result_label});
+        expect_shown_whole(panel->result_label, panel);
+        if (GetParam() == QSize(560, 520)) expect_fits(panel->result_label, window.content);
     }
 }
 
@@ -234,12 +271,38 @@ TEST_P(TextFit, TheCurrencyPanelItsNoteAndItsResults) {
     CurrencyPanel* panel = window.panel<PanelKey::currency>();
     show(PanelKey::currency);
     expect_results_shown_whole(panel->form, "1.0 EUR = 1.0800 USD");
-    expect_fits(panel->note, window.content);
+    expect_shown_whole(panel->note, panel);
+    if (GetParam() == QSize(560, 520)) expect_fits(panel->note, window.content);
     panel->currency_amount.set(QStringLiteral("abc"));
     QTest::mouseClick(panel->form.convert, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(panel->form.result->text(), QStringLiteral("Erreur de conversion"));
-    expect_all_fit(panel);
+    expect_all_fit(panel, {panel->note});
+}
+
+// A user's font a little wider than the package's, or than Tahoma: the two texts
+// that take a second line then are shown whole still.
+TEST_P(TextFit, TheDateErrorAndTheCurrencyNoteInAWiderFont) {
+    DatePanel* dates = window.panel<PanelKey::date>();
+    CurrencyPanel* money = window.panel<PanelKey::currency>();
+    dates->date_start.set(QStringLiteral("31/02/2024"));
+    const struct {
+        PanelKey key;
+        QLabel* label;
+        QPushButton* button;
+    } cases[] = {{PanelKey::date, dates->result_label, dates->compute_button},
+                 {PanelKey::currency, money->note, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(panel_name(c.key));
+        Panel* panel = show(c.key);
+        if (c.button != nullptr) QTest::mouseClick(c.button, Qt::LeftButton);
+        QFont wider = c.label->font();
+        wider.setLetterSpacing(QFont::PercentageSpacing, 115);
+        c.label->setFont(wider);
+        QApplication::processEvents();
+        expect_shown_whole(c.label, panel);
+    }
+    EXPECT_EQ(dates->result_label->text(), "Format de date invalide (jj/mm/aaaa)");
 }
 
 TEST_P(TextFit, TheUnitPanelsAndTheirResults) {
