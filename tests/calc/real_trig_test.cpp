@@ -90,16 +90,18 @@ TEST(RealTrig, ConstantsAreMpfrs) {
     mpfr_const_pi(half_pi.v, MPFR_RNDN);
     mpfr_div_2ui(half_pi.v, half_pi.v, 1, MPFR_RNDN);
     expect_double_double(half_pi, trig::PI_2.hi, trig::PI_2.lo, "pi/2");
-    // The parts: the first two multiples of 2**-32 and 2**-65 with 33 bits at most, the sum
-    // within 2**-176.
+    // The parts: the first three multiples of 2**-32, 2**-65 and 2**-98 with 33 bits at
+    // most, the sum within 2**-157.
     EXPECT_EQ(trig::P1, std::ldexp(std::nearbyint(std::ldexp(trig::P1, 32)), -32));
     EXPECT_EQ(trig::P2, std::ldexp(std::nearbyint(std::ldexp(trig::P2, 65)), -65));
+    EXPECT_EQ(trig::P3, std::ldexp(std::nearbyint(std::ldexp(trig::P3, 98)), -98));
     EXPECT_LT(std::fabs(trig::P2), 0x1p-33);
+    EXPECT_LT(std::fabs(trig::P3), 0x1p-66);
     mpfr_set(rest.v, half_pi.v, MPFR_RNDN);
     for (const double part : {trig::P1, trig::P2, trig::P3, trig::P4})
         mpfr_sub_d(rest.v, rest.v, part, MPFR_RNDN);
     mpfr_abs(rest.v, rest.v, MPFR_RNDN);
-    EXPECT_LT(mpfr_get_d(rest.v, MPFR_RNDN), 0x1p-176);
+    EXPECT_LT(mpfr_get_d(rest.v, MPFR_RNDN), 0x1p-157);
 
     mpfr_ui_div(two_over_pi.v, 1, half_pi.v, MPFR_RNDN);
     EXPECT_TRUE(same(trig::TWO_OVER_PI, mpfr_get_d(two_over_pi.v, MPFR_RNDN)));
@@ -123,18 +125,30 @@ TEST(RealTrig, ConstantsAreMpfrs) {
     }
 }
 
+// v in three parts: v1 the nearest of 26 bits, v2 and v3 the nearest doubles to what is left.
+void expect_three_parts(const Big& v, double v1, double v2, double v3, const std::string& what) {
+    Big part, rest;
+    mpfr_set_prec(part.v, 26);
+    mpfr_set(part.v, v.v, MPFR_RNDN);
+    EXPECT_TRUE(same(v1, mpfr_get_d(part.v, MPFR_RNDN))) << what;
+    mpfr_sub_d(rest.v, v.v, v1, MPFR_RNDN);
+    EXPECT_TRUE(same(v2, mpfr_get_d(rest.v, MPFR_RNDN))) << what;
+    mpfr_sub_d(rest.v, rest.v, v2, MPFR_RNDN);
+    EXPECT_TRUE(same(v3, mpfr_get_d(rest.v, MPFR_RNDN))) << what;
+}
+
 TEST(RealTrig, TableIsMpfrs) {
     namespace trig = calc::real::trig;
-    // Up to 204/256 > pi/4 + the slack of the reduction.
-    ASSERT_EQ(std::size(trig::TABLE), 205u);
+    // Up to 403/512 > pi/4 + the slack of the reduction.
+    ASSERT_EQ(std::size(trig::TABLE), 404u);
     Big t, s, c;
     for (size_t i = 0; i < std::size(trig::TABLE); ++i) {
         mpfr_set_ui(t.v, static_cast<unsigned long>(i), MPFR_RNDN);
-        mpfr_div_2ui(t.v, t.v, 8, MPFR_RNDN);
+        mpfr_div_2ui(t.v, t.v, 9, MPFR_RNDN);
         mpfr_sin_cos(s.v, c.v, t.v, MPFR_RNDN);
-        const auto& entry = trig::TABLE[i];
-        expect_double_double(s, entry.sin_hi, entry.sin_lo, "sin " + std::to_string(i));
-        expect_double_double(c, entry.cos_hi, entry.cos_lo, "cos " + std::to_string(i));
+        const auto& e = trig::TABLE[i];
+        expect_three_parts(s, e.sin1, e.sin2, e.sin3, "sin " + std::to_string(i));
+        expect_three_parts(c, e.cos1, e.cos2, e.cos3, "cos " + std::to_string(i));
     }
 }
 
