@@ -110,6 +110,7 @@ std::optional<Reduced> reduce_large(double x) {
 }
 
 std::optional<Reduced> reduce(double x) {
+    if (x <= 0x1.921fb54442d18p-1) return Reduced{{x, 0.0}, 0};  // pi/4 rounded down
     if (x < 0x1p20) return reduce_small(x);
     if (x < INFINITY) return reduce_large(x);
     return std::nullopt;
@@ -217,48 +218,72 @@ constexpr double SIN_ERROR = 0x1p-70;
 constexpr double COS_ERROR = 0x1p-71;
 constexpr double TAN_ERROR = 0x1.2p-70;
 
-}  // namespace
+// The functions below give NaN for nothing (never a result of theirs): an optional<double>
+// built on each path costs a store and a reload that stalls.
+double decided(std::optional<double> y) {
+    return y ? *y : NAN;
+}
 
-std::optional<double> sin(double x) {
-    if (!EXACT_DOUBLES) return std::nullopt;
+double sin_or_nan(double x) {
     const double ax = std::fabs(x);
-    if (ax < TINY) return rounded({x, 0.0}, 0x1p-100);
+    if (ax < TINY) return decided(rounded({x, 0.0}, 0x1p-100));
     const auto p = prepare(ax);
-    if (!p) return std::nullopt;
+    if (!p) return NAN;
     // sin(r + pi/2) = cos r, sin(r + pi) = -sin r.
     const bool odd = (p->quadrant & 1) != 0;
     DoubleDouble y = odd ? cos_of(p->local) : sin_of(p->local);
     const bool minus = (((p->quadrant & 2) != 0) != (x < 0)) != (!odd && p->negative);
     if (minus) y = negate(y);
-    return rounded(y, odd ? COS_ERROR : SIN_ERROR);
+    return decided(rounded(y, odd ? COS_ERROR : SIN_ERROR));
 }
 
-std::optional<double> cos(double x) {
-    if (!EXACT_DOUBLES) return std::nullopt;
+double cos_or_nan(double x) {
     const double ax = std::fabs(x);
     if (ax < TINY) return 1.0;
     const auto p = prepare(ax);
-    if (!p) return std::nullopt;
+    if (!p) return NAN;
     // cos(r + pi/2) = -sin r, cos(r + pi) = -cos r.
     const bool odd = (p->quadrant & 1) != 0;
     DoubleDouble y = odd ? sin_of(p->local) : cos_of(p->local);
     const bool minus = (p->quadrant == 1 || p->quadrant == 2) != (odd && p->negative);
     if (minus) y = negate(y);
-    return rounded(y, odd ? SIN_ERROR : COS_ERROR);
+    return decided(rounded(y, odd ? SIN_ERROR : COS_ERROR));
 }
 
-std::optional<double> tan(double x) {
-    if (!EXACT_DOUBLES) return std::nullopt;
+double tan_or_nan(double x) {
     const double ax = std::fabs(x);
-    if (ax < TINY) return rounded({x, 0.0}, 0x1p-100);
+    if (ax < TINY) return decided(rounded({x, 0.0}, 0x1p-100));
     const auto p = prepare(ax);
-    if (!p) return std::nullopt;
+    if (!p) return NAN;
     const DoubleDouble s = sin_of(p->local);
     const DoubleDouble c = cos_of(p->local);
     // tan(r + pi/2) = -cos r / sin r.
     DoubleDouble y = (p->quadrant & 1) != 0 ? negate(divide(c, s)) : divide(s, c);
     if ((x < 0) != p->negative) y = negate(y);
-    return rounded(y, TAN_ERROR);
+    return decided(rounded(y, TAN_ERROR));
+}
+
+}  // namespace
+
+std::optional<double> sin(double x) {
+    if (!EXACT_DOUBLES) return std::nullopt;
+    const double y = sin_or_nan(x);
+    if (std::isnan(y)) return std::nullopt;
+    return y;
+}
+
+std::optional<double> cos(double x) {
+    if (!EXACT_DOUBLES) return std::nullopt;
+    const double y = cos_or_nan(x);
+    if (std::isnan(y)) return std::nullopt;
+    return y;
+}
+
+std::optional<double> tan(double x) {
+    if (!EXACT_DOUBLES) return std::nullopt;
+    const double y = tan_or_nan(x);
+    if (std::isnan(y)) return std::nullopt;
+    return y;
 }
 
 }  // namespace calc::real::fast
