@@ -1,6 +1,7 @@
 // The fast paths of the logarithms and of pow: log(x) in double-double from a table and a
 // short series, and pow as exp(y log x) from a second table.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -74,6 +75,40 @@ DoubleDouble log_core(double x) {
     return fast_two_sum(v.hi, lo);
 }
 
+// The relative error of exp_core, with room over its analysis (2**-78.8).
+constexpr double EXP_ERROR = 0x1p-77;
+
+// exp(z) for -665 < z < 693 within EXP_ERROR of it (relative), given z exactly: z = k ln 2/128
+// + r, |r| < 2**-8.4; exp(z) = 2**(k/128) exp(r), the first from the table, exp(r) as 1 + r +
+// r**2/2 in double-double and the rest (below 2**-27.5) in double; the series stops at r**7.
+DoubleDouble exp_core(DoubleDouble z) {
+    const double shift = 0x1.8p52;  // rounds to an integer
+    const double kf = (z.hi * INV_LN2_128 + shift) - shift;
+    const int k = static_cast<int>(kf);
+    // kf * LN2_128_1 and kf * LN2_128_2 are exact; the sums of the high parts are made exact.
+    const DoubleDouble a = two_sum(z.hi, -kf * LN2_128_1);
+    const DoubleDouble b = two_sum(a.hi, -kf * LN2_128_2);
+    const DoubleDouble r = two_sum(b.hi, (b.lo + a.lo) + (z.lo - kf * LN2_128_3));
+    const double rh = r.hi;
+
+    const DoubleDouble sq = two_product(rh, rh);
+    const double tail =
+        (sq.hi * rh) * EXP_SERIES[0] +
+        (sq.hi * sq.hi) *
+            (EXP_SERIES[1] + rh * (EXP_SERIES[2] + rh * (EXP_SERIES[3] + rh * EXP_SERIES[4])));
+    const DoubleDouble e1 = fast_two_sum(1.0, rh);
+    const DoubleDouble e2 = fast_two_sum(e1.hi, 0.5 * sq.hi);
+    const DoubleDouble e3 = fast_two_sum(e2.hi, tail);
+    // exp(rh + rl) = exp(rh) (1 + rl), to 2**-120.
+    const double lo = (e1.lo + e2.lo) + (e3.lo + 0.5 * sq.lo) + e3.hi * r.lo;
+    const DoubleDouble er = fast_two_sum(e3.hi, lo);
+
+    const Exp2Entry& t = EXP2_TABLE[k & 127];
+    const DoubleDouble v = multiply(DoubleDouble{t.hi, t.lo}, er);
+    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>((k >> 7) + 1023) << 52);
+    return {v.hi * scale, v.lo * scale};
+}
+
 bool positive_finite(double x) {
     return x > 0.0 && x <= std::numeric_limits<double>::max();
 }
@@ -101,8 +136,29 @@ std::optional<double> log2(double x) {
     return rounded(multiply(log_core(x), INV_LN2), LOG_ERROR);
 }
 
-std::optional<double> pow(double, double) {
-    return std::nullopt;
+std::optional<double> pow(double x, double y) {
+    if (!EXACT_DOUBLES || !positive_finite(x) ||
+        !(std::fabs(y) <= std::numeric_limits<double>::max()))
+        return std::nullopt;
+    if (x == 1.0 || y == 0.0) return 1.0;
+    // The plots' usual powers, each one correctly rounded IEEE operation.
+    if (y == 1.0) return x;
+    if (y == 0.5) return std::sqrt(x);
+    if (y == 2.0) {
+        const double r = x * x;
+        if (r >= 0x1p-1022 && r <= std::numeric_limits<double>::max()) return r;
+        return std::nullopt;
+    }
+    const DoubleDouble l = log_core(x);
+    // exp's range, away from the results that rounded() declines (and from subnormal low
+    // parts); |y| < 2**63 follows, and y log(x) is a product Dekker's can take.
+    const double estimate = l.hi * y;
+    if (!(std::fabs(estimate) > 0x1p-900 && estimate > -665.0 && estimate < 693.0))
+        return std::nullopt;
+    const DoubleDouble z = multiply(l, y);
+    const DoubleDouble p = exp_core(z);
+    // z's error is |z| LOG_ERROR, exp's own EXP_ERROR.
+    return rounded(p, EXP_ERROR + std::fabs(z.hi) * LOG_ERROR);
 }
 
 }  // namespace calc::real::fast

@@ -22,6 +22,9 @@ constexpr double LN2_128_1 = 0x1.62e42fefap-8;
 constexpr double LN2_128_2 = 0x1.cf79abc9ep-47;
 constexpr double LN2_128_3 = 0x1.d9cc01f97b57ap-86;
 constexpr double INV_LN2_128 = 0x1.71547652b82fep+7;
+// 1/n! for n = 3 .. 7: exp's series after r**2/2.
+constexpr double EXP_SERIES[5] = {0x1.5555555555555p-3, 0x1.5555555555555p-5, 0x1.1111111111111p-7,
+                                  0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13};
 
 // For the leading 8 bits i of a mantissa m in [1, 2) (of m/2 from i = 106 on, so that the
 // reduced mantissa lies in [0.707, 1.414)): c, about 1/m with 20 bits, and -log(c) in two

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "calc/real_fast.h"
@@ -223,6 +224,126 @@ TEST(RealLog, KnownValuesAndSpecialCases) {
                           std::bit_cast<std::uint64_t>(want[k]))
                     << std::hexfloat << c.x << " " << k << " " << got[k];
             }
+        }
+    }
+}
+
+// pow's arguments: (x, y) from several distributions, most with results in the range the
+// fast path handles.
+std::vector<std::pair<double, double>> pow_arguments() {
+    std::mt19937_64 g(20240612);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::pair<double, double>> xy;
+    for (int k = 0; k < 20000; ++k)
+        xy.emplace_back(10.0 * unit(g), 20.0 * unit(g) - 10.0);  // typical
+    for (int k = 0; k < 10000; ++k) {                            // y log x up to the range's ends
+        const double x = std::ldexp(1.0 + unit(g), static_cast<int>(g() % 2046) - 1022);
+        const double z = 1350.0 * unit(g) - 660.0;
+        xy.emplace_back(x, z / std::log(x));
+    }
+    for (int k = 0; k < 10000; ++k) {  // next to 1, large y
+        const double x = 1.0 + std::ldexp(unit(g) - 0.5, -static_cast<int>(g() % 40));
+        xy.emplace_back(x, (1200.0 * unit(g) - 600.0) / std::log(x));
+    }
+    const double plotted[] = {2.0, 3.0, 0.5, -1.0, -2.0, 1.5, 1.0 / 3.0};
+    for (int k = 0; k < 10000; ++k)
+        xy.emplace_back(std::ldexp(unit(g), static_cast<int>(g() % 20)), plotted[k % 7]);
+    for (int k = 0; k < 5000; ++k)
+        xy.emplace_back(static_cast<double>(g() % 100000 + 1), static_cast<double>(g() % 40));
+    return xy;
+}
+
+TEST(RealPowFast, IsMpfrsWhereItDecides) {
+    std::size_t decided = 0;
+    const auto xy = pow_arguments();
+    for (const auto& [x, y] : xy) {
+        const std::optional<double> r = real::fast::pow(x, y);
+        if (!r) continue;
+        ++decided;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*r),
+                  std::bit_cast<std::uint64_t>(real::mpfr::pow(x, y)))
+            << std::hexfloat << "pow(" << x << ", " << y << ")";
+    }
+    EXPECT_GE(decided, xy.size() * 995 / 1000);
+}
+
+// Random bit patterns: mostly special or out of range, then left to the slow path, but
+// never wrong.
+TEST(RealPowFast, BitPatternsAreNeverWrong) {
+    std::mt19937_64 g(5);
+    for (int k = 0; k < 20000; ++k) {
+        const double x = std::bit_cast<double>(g());
+        const double y =
+            k % 2 ? std::bit_cast<double>(g()) : std::ldexp(static_cast<double>(g() >> 11), -60);
+        if (const std::optional<double> r = real::fast::pow(x, y)) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*r),
+                      std::bit_cast<std::uint64_t>(real::mpfr::pow(x, y)))
+                << std::hexfloat << "pow(" << x << ", " << y << ")";
+        }
+    }
+}
+
+// Exact results: representable ones the fast path gives (within its range, about 2**+-950),
+// midpoints between two doubles it leaves to the slow path.
+TEST(RealPowFast, ExactResults) {
+    double p = 1.0;
+    for (int k = 0; k <= 22; ++k) {
+        EXPECT_EQ(real::fast::pow(10.0, k), p) << "10**" << k;
+        EXPECT_EQ(real::fast::pow(10.0, -k), 1.0 / p);  // only decided when right
+        p *= 10.0;
+    }
+    for (int k = -950; k <= 990; k += 7)
+        EXPECT_EQ(real::fast::pow(2.0, k), std::ldexp(1.0, k)) << k;
+    EXPECT_EQ(real::fast::pow(9.0, 0.5), 3.0);
+    EXPECT_EQ(real::fast::pow(4.0, 1.5), 8.0);
+    EXPECT_EQ(real::fast::pow(0x1p-600, 1.5), 0x1p-900);
+    // 262143**3, 208065**3 and (262143**2)**1.5 are odd 54-bit integers.
+    EXPECT_EQ(real::fast::pow(262143.0, 3.0), std::nullopt);
+    EXPECT_EQ(real::fast::pow(208065.0, 3.0), std::nullopt);
+    EXPECT_EQ(real::fast::pow(68718952449.0, 1.5), std::nullopt);
+    EXPECT_EQ(real::pow(262143.0, 3.0), 18014192351838208.0);
+    // x * x rounds a midpoint itself, to even.
+    EXPECT_EQ(real::fast::pow(94906267.0, 2.0), 9007199515875288.0);
+}
+
+struct PowCase {
+    double x, y, pow;
+};
+
+TEST(RealPow, KnownValuesAndSpecialCases) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const PowCase cases[] = {
+        {10.0, -2.0, 0.01},
+        {3.0, 3.0, 27.0},
+        {1.0000001, 1e7, 2.7182816941320818},
+        {2.0, 0.5, 1.4142135623730951},
+        {7.0, -0.3, 0.55778982530324606},
+        {1e-300, 1.01, 9.9999999999999394e-304},
+        {123.456, 78.9, 1.0478827916671325e+165},
+        {0.9, -6000.0, 3.5070613570136028e+274},
+        {0.5, -1074.0, INF},
+        {2.0, 1024.0, INF},
+        {2.0, -1074.0, 0x1p-1074},
+        {2.0, -1075.0, 0.0},
+        {-2.0, 3.0, -8.0},
+        {-8.0, 1.0 / 3.0, nan},
+        {0.0, -1.0, INF},
+        {-0.0, -1.0, -INF},
+        {-0.0, 3.0, -0.0},
+        {1.0, nan, 1.0},
+        {nan, 0.0, 1.0},
+        {nan, 1.0, nan},
+        {0.5, INF, 0.0},
+        {INF, -1.0, 0.0},
+        {-INF, 3.0, -INF},
+    };
+    for (const PowCase& c : cases) {
+        const double got = real::pow(c.x, c.y);
+        if (std::isnan(c.pow)) {
+            EXPECT_TRUE(std::isnan(got)) << c.x << " " << c.y;
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(c.pow))
+                << std::hexfloat << "pow(" << c.x << ", " << c.y << ") = " << got;
         }
     }
 }
