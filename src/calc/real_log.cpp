@@ -15,23 +15,29 @@ namespace {
 
 using namespace log_tables;
 
-// The relative error of log_core, with room over its analysis (2**-82.5; 2**-85.5 seen).
-constexpr double LOG_ERROR = 0x1p-80;
+// The relative errors of log_fast and log_accurate, with room over their analysis (2**-70.3
+// and 2**-83; 2**-71.5 and 2**-86 seen over 10**7 arguments).
+constexpr double LOG_FAST_ERROR = 0x1p-69;
+constexpr double LOG_ACCURATE_ERROR = 0x1p-80;
 
-// log(x) for a finite x > 0, x != 1, as a double-double within LOG_ERROR of it (relative).
-// x = 2**e m, m in [0.707, 1.414); c from the table, r = m c - 1 exactly in two doubles
-// (|r| < 2**-8), log(x) = e ln 2 - log(c) + log1p(r). The sums never cancel by more than a
-// factor 2: where e = 0 and c = 1, the result is log1p(r) alone.
-DoubleDouble log_core(double x) {
+// log(x) for a finite x > 0, x != 1, is e ln 2 - log(c) + log1p(r): x = 2**e m, m in [0.707,
+// 1.414); c from the table, r = m c - 1 exactly in two doubles (|r| <= 2**-9).
+struct Reduced {
+    int e;
+    const LogEntry* t;
+    double rh, rl;
+};
+
+Reduced reduce(double x) {
     std::uint64_t u = std::bit_cast<std::uint64_t>(x);
     int e = static_cast<int>(u >> 52) - 1023;
     if (e == -1023) {  // subnormal: scale into the normal range, exactly
         u = std::bit_cast<std::uint64_t>(x * 0x1p54);
         e = static_cast<int>(u >> 52) - 1023 - 54;
     }
-    const unsigned i = static_cast<unsigned>(u >> 44) & 0xffU;
+    const unsigned i = static_cast<unsigned>(u >> 43) & 0x1ffU;
     double m = std::bit_cast<double>((u & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
-    if (i >= 106) {
+    if (i >= 212) {
         m *= 0.5;
         ++e;
     }
@@ -40,14 +46,47 @@ DoubleDouble log_core(double x) {
     const double m_hi =
         std::bit_cast<double>(std::bit_cast<std::uint64_t>(m) & ~((1ULL << 27) - 1));
     const double m_lo = m - m_hi;
-    const log_tables::LogEntry& t = LOG_TABLE[i];
-    const DoubleDouble r = two_sum(m_hi * t.c - 1.0, m_lo * t.c);
-    const double rh = r.hi;
-    const double rl = r.lo;
+    const LogEntry* t = &LOG_TABLE[i];
+    const DoubleDouble r = two_sum(m_hi * t->c - 1.0, m_lo * t->c);
+    return {e, t, r.hi, r.lo};
+}
 
-    // log1p(r) = r - r**2/2 + r**3/3 - r**4/4 + r**5 q(r): the first four terms in
-    // double-double, the rest (below 2**-34 r) in double. The series stops at r**11: the rest
-    // is below 2**-88 r. rl (below 2**-53 r) counts to first order in the double-double terms.
+// e ln 2 - log(c) + log1p(r), log1p(r) given as p_hi + p_lo (|p_lo| < 2**-40 |p_hi|): the
+// high parts from the largest down (|e ln 2| >= 0.69 > |log c| > 2 |r| wherever each is not
+// 0), the low ones together. The sums never cancel by more than a factor 2: where e = 0 and
+// c = 1, the result is log1p(r) alone.
+DoubleDouble assemble(const Reduced& x, double p_hi, double p_lo) {
+    const double fe = static_cast<double>(x.e);
+    const DoubleDouble s = fast_two_sum(fe * LN2_1, x.t->hi);
+    const DoubleDouble v = fast_two_sum(s.hi, p_hi);
+    const double lo = ((s.lo + v.lo) + (x.t->lo + fe * LN2_3) + p_lo) + fe * LN2_2;
+    return fast_two_sum(v.hi, lo);
+}
+
+// log(x) within LOG_FAST_ERROR: log1p(r) = r - r**2/2 in double-double, the rest (below
+// 2**-19.5 r) in double, up to r**8 (the rest is below 2**-75 r). Estrin's scheme for the
+// polynomial: its steps are short chains in parallel.
+DoubleDouble log_fast(double x) {
+    const Reduced a = reduce(x);
+    const double rh = a.rh;
+    const double* c = LOG1P_SERIES;
+    const DoubleDouble sq = two_product(rh, rh);
+    const double r2 = sq.hi;
+    const double q =
+        ((c[0] + rh * c[1]) + r2 * (c[2] + rh * c[3])) + (r2 * r2) * (c[4] + rh * c[5]);
+    const DoubleDouble p1 = fast_two_sum(rh, -0.5 * sq.hi);
+    const DoubleDouble p2 = fast_two_sum(p1.hi, (sq.hi * rh) * q);
+    const double p_lo = (p1.lo + p2.lo) + (a.rl - (0.5 * sq.lo + rh * a.rl));
+    return assemble(a, p2.hi, p_lo);
+}
+
+// log(x) within LOG_ACCURATE_ERROR, for pow: log1p(r) = r - r**2/2 + r**3/3 - r**4/4 in
+// double-double, the rest (below 2**-47 r) in double, up to r**11 (the rest is below
+// 2**-100 r). rl (below 2**-53 r) counts to first order in the double-double terms.
+DoubleDouble log_accurate(double x) {
+    const Reduced a = reduce(x);
+    const double rh = a.rh;
+    const double rl = a.rl;
     const DoubleDouble sq = two_product(rh, rh);
     const double sq_lo = sq.lo + 2.0 * rh * rl;
     DoubleDouble cube = two_product(sq.hi, rh);
@@ -56,7 +95,7 @@ DoubleDouble log_core(double x) {
     third.lo += cube.hi * THIRD.lo + cube.lo * THIRD.hi;
     DoubleDouble fourth = two_product(sq.hi, sq.hi);
     fourth.lo += 2.0 * sq.hi * sq_lo;
-    const double* c = LOG1P_SERIES;
+    const double* c = LOG1P_SERIES + 2;
     const double q =
         c[0] + rh * (c[1] + rh * (c[2] + rh * (c[3] + rh * (c[4] + rh * (c[5] + rh * c[6])))));
     const double tail = (fourth.hi * rh) * q;
@@ -65,14 +104,7 @@ DoubleDouble log_core(double x) {
     const DoubleDouble p3 = fast_two_sum(p2.hi, -0.25 * fourth.hi);
     const double p_lo =
         (((p1.lo + p2.lo) + (p3.lo + rl)) + ((third.lo - 0.5 * sq_lo) - 0.25 * fourth.lo)) + tail;
-
-    // e ln 2 - log(c) + log1p(r): the high parts from the largest down (|e ln 2| >= 0.69 >
-    // |log c| > 2 |r| wherever each is not 0), the low ones together.
-    const double fe = static_cast<double>(e);
-    const DoubleDouble s = fast_two_sum(fe * LN2_1, t.hi);
-    const DoubleDouble v = fast_two_sum(s.hi, p3.hi);
-    const double lo = ((s.lo + v.lo) + (t.lo + fe * LN2_3) + p_lo) + fe * LN2_2;
-    return fast_two_sum(v.hi, lo);
+    return assemble(a, p3.hi, p_lo);
 }
 
 // The relative error of exp_core, with room over its analysis (2**-78.8).
@@ -118,14 +150,14 @@ bool positive_finite(double x) {
 std::optional<double> log(double x) {
     if (!EXACT_DOUBLES || !positive_finite(x)) return std::nullopt;
     if (x == 1.0) return 0.0;
-    return rounded(log_core(x), LOG_ERROR);
+    return rounded(log_fast(x), LOG_FAST_ERROR);
 }
 
 std::optional<double> log10(double x) {
     if (!EXACT_DOUBLES || !positive_finite(x)) return std::nullopt;
     if (x == 1.0) return 0.0;
     // Exact for 10**k: within the bound of the integer k, which the rounding then gives.
-    return rounded(multiply(log_core(x), INV_LN10), LOG_ERROR);
+    return rounded(multiply(log_fast(x), INV_LN10), LOG_FAST_ERROR);
 }
 
 std::optional<double> log2(double x) {
@@ -133,7 +165,7 @@ std::optional<double> log2(double x) {
     const std::uint64_t u = std::bit_cast<std::uint64_t>(x);
     if ((u & 0x000fffffffffffffULL) == 0)
         return static_cast<double>(static_cast<int>(u >> 52) - 1023);
-    return rounded(multiply(log_core(x), INV_LN2), LOG_ERROR);
+    return rounded(multiply(log_fast(x), INV_LN2), LOG_FAST_ERROR);
 }
 
 std::optional<double> pow(double x, double y) {
@@ -149,7 +181,7 @@ std::optional<double> pow(double x, double y) {
         if (r >= 0x1p-1022 && r <= std::numeric_limits<double>::max()) return r;
         return std::nullopt;
     }
-    const DoubleDouble l = log_core(x);
+    const DoubleDouble l = log_accurate(x);
     // exp's range, away from the results that rounded() declines (and from subnormal low
     // parts); |y| < 2**63 follows, and y log(x) is a product Dekker's can take.
     const double estimate = l.hi * y;
@@ -157,8 +189,8 @@ std::optional<double> pow(double x, double y) {
         return std::nullopt;
     const DoubleDouble z = multiply(l, y);
     const DoubleDouble p = exp_core(z);
-    // z's error is |z| LOG_ERROR, exp's own EXP_ERROR.
-    return rounded(p, EXP_ERROR + std::fabs(z.hi) * LOG_ERROR);
+    // z's error is |z| LOG_ACCURATE_ERROR, exp's own EXP_ERROR.
+    return rounded(p, EXP_ERROR + std::fabs(z.hi) * LOG_ACCURATE_ERROR);
 }
 
 }  // namespace calc::real::fast

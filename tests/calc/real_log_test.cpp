@@ -79,29 +79,29 @@ TEST(RealLogTables, ConstantsAreMpfrs) {
     mpfr_set_ui(big.v, 1, MPFR_RNDN);
     mpfr_div_ui(big.v, big.v, 3, MPFR_RNDN);
     expect_pair(big, THIRD.hi, THIRD.lo, "1/3", 0);
-    for (int n = 5; n <= 11; ++n) {
+    for (int n = 3; n <= 11; ++n) {
         mpfr_set_si(big.v, n % 2 == 1 ? 1 : -1, MPFR_RNDN);
         mpfr_div_ui(big.v, big.v, static_cast<unsigned long>(n), MPFR_RNDN);
-        EXPECT_EQ(LOG1P_SERIES[n - 5], mpfr_get_d(big.v, MPFR_RNDN)) << "1/" << n;
+        EXPECT_EQ(LOG1P_SERIES[n - 3], mpfr_get_d(big.v, MPFR_RNDN)) << "1/" << n;
     }
 }
 
 // Each entry: c short enough for exact products with 27-bit parts, near 1/m over its interval
-// (|m c - 1| <= 2**-9, 2**-8 where c = 1), -log(c) correct, and log c large enough
+// (|m c - 1| <= 2**-10, 2**-9 where c = 1), -log(c) correct, and log c large enough
 // (over 2 |m c - 1|) that the core adds its terms from the largest down.
 TEST(RealLogTables, LogTableIsMpfrs) {
     Big big;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < 512; ++i) {
         const real::log_tables::LogEntry& t = LOG_TABLE[i];
-        double low = 1.0 + i / 256.0;
-        double high = 1.0 + (i + 1) / 256.0;
-        if (i >= 106) {
+        double low = 1.0 + i / 512.0;
+        double high = 1.0 + (i + 1) / 512.0;
+        if (i >= 212) {
             low /= 2;
             high /= 2;
         }
         EXPECT_LE(significant_bits(t.c), 26) << i;
         const double r = std::max(std::fabs(low * t.c - 1), std::fabs(high * t.c - 1));
-        EXPECT_LE(r, t.c == 1.0 ? 0x1p-8 : 0x1p-9) << i;
+        EXPECT_LE(r, t.c == 1.0 ? 0x1p-9 : 0x1p-10) << i;
         if (t.c != 1.0) {
             EXPECT_GT(std::fabs(t.hi), 2 * r) << i;
         }
@@ -111,7 +111,7 @@ TEST(RealLogTables, LogTableIsMpfrs) {
         expect_pair(big, t.hi, t.lo, "-log(c)", i);
     }
     EXPECT_EQ(LOG_TABLE[0].c, 1.0);
-    EXPECT_EQ(LOG_TABLE[255].c, 1.0);
+    EXPECT_EQ(LOG_TABLE[511].c, 1.0);
 }
 
 TEST(RealLogTables, Exp2TableIsMpfrs) {
