@@ -64,19 +64,22 @@ DoubleDouble assemble(const Reduced& x, double p_hi, double p_lo) {
 }
 
 // log(x) within LOG_FAST_ERROR: log1p(r) = r - r**2/2 in double-double, the rest (below
-// 2**-19.5 r) in double, up to r**8 (the rest is below 2**-75 r). Estrin's scheme for the
-// polynomial: its steps are short chains in parallel.
+// 2**-19.5 r) in double, up to r**8 (the rest is below 2**-75 r). r**2 from r's leading 26
+// bits a, whose square is exact, and the rest d: r**2/2 = a**2/2 + d (a + d/2). Estrin's
+// scheme for the polynomial: its steps are short chains in parallel.
 DoubleDouble log_fast(double x) {
     const Reduced a = reduce(x);
     const double rh = a.rh;
     const double* c = LOG1P_SERIES;
-    const DoubleDouble sq = two_product(rh, rh);
-    const double r2 = sq.hi;
+    const double r_hi =
+        std::bit_cast<double>(std::bit_cast<std::uint64_t>(rh) & ~((1ULL << 27) - 1));
+    const double d = (rh - r_hi) + a.rl;
+    const double r2 = rh * rh;
     const double q =
         ((c[0] + rh * c[1]) + r2 * (c[2] + rh * c[3])) + (r2 * r2) * (c[4] + rh * c[5]);
-    const DoubleDouble p1 = fast_two_sum(rh, -0.5 * sq.hi);
-    const DoubleDouble p2 = fast_two_sum(p1.hi, (sq.hi * rh) * q);
-    const double p_lo = (p1.lo + p2.lo) + (a.rl - (0.5 * sq.lo + rh * a.rl));
+    const DoubleDouble p1 = fast_two_sum(rh, -0.5 * (r_hi * r_hi));
+    const DoubleDouble p2 = fast_two_sum(p1.hi, (r2 * rh) * q);
+    const double p_lo = (p1.lo + p2.lo) + (a.rl - d * (r_hi + 0.5 * d));
     return assemble(a, p2.hi, p_lo);
 }
 
@@ -89,15 +92,17 @@ DoubleDouble log_accurate(double x) {
     const double rl = a.rl;
     const DoubleDouble sq = two_product(rh, rh);
     const double sq_lo = sq.lo + 2.0 * rh * rl;
-    DoubleDouble cube = two_product(sq.hi, rh);
-    cube.lo += sq_lo * rh + sq.hi * rl;
-    DoubleDouble third = two_product(cube.hi, THIRD.hi);
-    third.lo += cube.hi * THIRD.lo + cube.lo * THIRD.hi;
+    // r**3/3 as (r/3) r**2, r/3 made beside r**2 rather than after it.
+    DoubleDouble r3 = two_product(rh, THIRD.hi);
+    r3.lo += rh * THIRD.lo + rl * THIRD.hi;
+    DoubleDouble third = two_product(sq.hi, r3.hi);
+    third.lo += sq.hi * r3.lo + sq_lo * r3.hi;
     DoubleDouble fourth = two_product(sq.hi, sq.hi);
     fourth.lo += 2.0 * sq.hi * sq_lo;
     const double* c = LOG1P_SERIES + 2;
-    const double q =
-        c[0] + rh * (c[1] + rh * (c[2] + rh * (c[3] + rh * (c[4] + rh * (c[5] + rh * c[6])))));
+    const double r2 = sq.hi;
+    const double q = ((c[0] + rh * c[1]) + r2 * (c[2] + rh * c[3])) +
+                     (r2 * r2) * ((c[4] + rh * c[5]) + r2 * c[6]);
     const double tail = (fourth.hi * rh) * q;
     const DoubleDouble p1 = fast_two_sum(rh, -0.5 * sq.hi);
     const DoubleDouble p2 = fast_two_sum(p1.hi, third.hi);
@@ -117,28 +122,35 @@ DoubleDouble exp_core(DoubleDouble z) {
     const double shift = 0x1.8p52;  // rounds to an integer
     const double kf = (z.hi * INV_LN2_128 + shift) - shift;
     const int k = static_cast<int>(kf);
-    // kf * LN2_128_1 and kf * LN2_128_2 are exact; the sums of the high parts are made exact.
-    const DoubleDouble a = two_sum(z.hi, -kf * LN2_128_1);
-    const DoubleDouble b = two_sum(a.hi, -kf * LN2_128_2);
-    const DoubleDouble r = two_sum(b.hi, (b.lo + a.lo) + (z.lo - kf * LN2_128_3));
-    const double rh = r.hi;
+    // kf * LN2_128_1 and kf * LN2_128_2 are exact, and so is z.hi - kf * LN2_128_1 (Sterbenz:
+    // LN2_128_1 is below ln 2/128). r = rh + rl, not normalized: |rl| < 2**-43 is all exp
+    // needs.
+    const double a = z.hi - kf * LN2_128_1;
+    const DoubleDouble b = two_sum(a, -kf * LN2_128_2);
+    const double rh = b.hi;
+    const double rl = b.lo + (z.lo - kf * LN2_128_3);
 
-    const DoubleDouble sq = two_product(rh, rh);
-    const double tail =
-        (sq.hi * rh) * EXP_SERIES[0] +
-        (sq.hi * sq.hi) *
-            (EXP_SERIES[1] + rh * (EXP_SERIES[2] + rh * (EXP_SERIES[3] + rh * EXP_SERIES[4])));
-    const DoubleDouble e1 = fast_two_sum(1.0, rh);
-    const DoubleDouble e2 = fast_two_sum(e1.hi, 0.5 * sq.hi);
-    const DoubleDouble e3 = fast_two_sum(e2.hi, tail);
-    // exp(rh + rl) = exp(rh) (1 + rl), to 2**-120.
-    const double lo = (e1.lo + e2.lo) + (e3.lo + 0.5 * sq.lo) + e3.hi * r.lo;
-    const DoubleDouble er = fast_two_sum(e3.hi, lo);
+    // exp(rh) = 1 + rh + rh**2/2 + tail; rh**2/2 from rh's leading 26 bits h, whose square is
+    // exact, and the rest d: rh**2/2 = h**2/2 + d (h + d/2). exp(rh + rl) = exp(rh) (1 + rl)
+    // to 2**-86. So exp(r) = 1 + p, p as v + p_lo.
+    const double h = std::bit_cast<double>(std::bit_cast<std::uint64_t>(rh) & ~((1ULL << 27) - 1));
+    const double d = rh - h;
+    const double r2 = rh * rh;
+    const double* c = EXP_SERIES;
+    const double r3 = r2 * rh;
+    const double tail = r3 * ((c[0] + rh * c[1]) + r2 * ((c[2] + rh * c[3]) + r2 * c[4]));
+    const DoubleDouble u = fast_two_sum(0.5 * (h * h), tail);
+    const DoubleDouble v = fast_two_sum(rh, u.hi);
+    const double p_lo = (v.lo + u.lo) + (d * (h + 0.5 * d) + rl * (1.0 + v.hi));
 
+    // 2**(k/128) (1 + p), the table's value times p in double-double.
     const Exp2Entry& t = EXP2_TABLE[k & 127];
-    const DoubleDouble v = multiply(DoubleDouble{t.hi, t.lo}, er);
+    DoubleDouble tp = two_product(t.hi, v.hi);
+    tp.lo += t.hi * p_lo + t.lo * v.hi;
+    const DoubleDouble w = fast_two_sum(t.hi, tp.hi);
+    const DoubleDouble e = fast_two_sum(w.hi, (w.lo + t.lo) + tp.lo);
     const double scale = std::bit_cast<double>(static_cast<std::uint64_t>((k >> 7) + 1023) << 52);
-    return {v.hi * scale, v.lo * scale};
+    return {e.hi * scale, e.lo * scale};
 }
 
 bool positive_finite(double x) {
@@ -181,16 +193,18 @@ std::optional<double> pow(double x, double y) {
         if (r >= 0x1p-1022 && r <= std::numeric_limits<double>::max()) return r;
         return std::nullopt;
     }
-    const DoubleDouble l = log_accurate(x);
     // exp's range, away from the results that rounded() declines (and from subnormal low
     // parts); |y| < 2**63 follows, and y log(x) is a product Dekker's can take.
+    const DoubleDouble l = log_fast(x);
     const double estimate = l.hi * y;
     if (!(std::fabs(estimate) > 0x1p-900 && estimate > -665.0 && estimate < 693.0))
         return std::nullopt;
+    // z's error is |z| times log's, exp's own EXP_ERROR. The shorter logarithm decides all
+    // but about |z| 2**-15 of the arguments; the longer one nearly all of those.
     const DoubleDouble z = multiply(l, y);
-    const DoubleDouble p = exp_core(z);
-    // z's error is |z| LOG_ACCURATE_ERROR, exp's own EXP_ERROR.
-    return rounded(p, EXP_ERROR + std::fabs(z.hi) * LOG_ACCURATE_ERROR);
+    if (const auto r = rounded(exp_core(z), EXP_ERROR + std::fabs(z.hi) * LOG_FAST_ERROR)) return r;
+    const DoubleDouble z2 = multiply(log_accurate(x), y);
+    return rounded(exp_core(z2), EXP_ERROR + std::fabs(z2.hi) * LOG_ACCURATE_ERROR);
 }
 
 }  // namespace calc::real::fast
