@@ -15,8 +15,8 @@ namespace {
 
 using namespace log_tables;
 
-// The relative errors of log_fast and log_accurate, with room over their analysis (2**-70.3
-// and 2**-83; 2**-71.5 and 2**-86 seen over 10**7 arguments).
+// The relative errors of log_fast and log_accurate, with room over their analysis (2**-70
+// and 2**-83; 2**-70.9 and 2**-89 seen over 10**7 arguments).
 constexpr double LOG_FAST_ERROR = 0x1p-69;
 constexpr double LOG_ACCURATE_ERROR = 0x1p-80;
 
@@ -64,9 +64,10 @@ DoubleDouble assemble(const Reduced& x, double p_hi, double p_lo) {
 }
 
 // log(x) within LOG_FAST_ERROR: log1p(r) = r - r**2/2 in double-double, the rest (below
-// 2**-19.5 r) in double, up to r**8 (the rest is below 2**-75 r). r**2 from r's leading 26
-// bits a, whose square is exact, and the rest d: r**2/2 = a**2/2 + d (a + d/2). Estrin's
-// scheme for the polynomial: its steps are short chains in parallel.
+// 2**-19.5 r) in double, up to r**8 (the rest is below 2**-75 r); rl counts in r and, to
+// first order, in r**2 and r**3. r**2 from r's leading 26 bits r_hi, whose square is exact,
+// and the rest d: r**2/2 = r_hi**2/2 + d (r_hi + d/2). Estrin's scheme for the polynomial:
+// its steps are short chains in parallel.
 DoubleDouble log_fast(double x) {
     const Reduced a = reduce(x);
     const double rh = a.rh;
@@ -79,7 +80,7 @@ DoubleDouble log_fast(double x) {
         ((c[0] + rh * c[1]) + r2 * (c[2] + rh * c[3])) + (r2 * r2) * (c[4] + rh * c[5]);
     const DoubleDouble p1 = fast_two_sum(rh, -0.5 * (r_hi * r_hi));
     const DoubleDouble p2 = fast_two_sum(p1.hi, (r2 * rh) * q);
-    const double p_lo = (p1.lo + p2.lo) + (a.rl - d * (r_hi + 0.5 * d));
+    const double p_lo = (p1.lo + p2.lo) + ((a.rl + r2 * a.rl) - d * (r_hi + 0.5 * d));
     return assemble(a, p2.hi, p_lo);
 }
 
