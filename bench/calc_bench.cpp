@@ -17,9 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/arithmetic.h"
 #include "calc/expression.h"
 #include "calc/formatting.h"
 #include "calc/functions.h"
+#include "calc/real_functions.h"
 
 namespace {
 
@@ -53,11 +55,11 @@ void BM_Plot(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_Plot, sin_x_times_x_squared, "sin(x)*x^2");
 
 // The references for the plot above: the same 401 values of x in a plain
-// loop, into a fresh vector as the plot's results are. x^2 is the platform's
-// pow, as in the calculator: the compiler would turn pow(x, 2) into x * x,
-// which differs from pow in the last bit for some x, so the exponent is hidden
-// from it: that loop gives the calculator's values. The second loop is x * x,
-// the raw limit of the hardware.
+// loop, into a fresh vector as the plot's results are. The first calls the
+// core's own correctly rounded sin and its rule for x ** 2, the exponent hidden
+// from the compiler as it is from the calculator: that loop gives the calculator's
+// values, and the ratio to it is the evaluator's own cost. The second is the C
+// library's sin and x * x, the raw limit of the hardware.
 std::vector<double> plot_xs() {
     std::vector<double> xs;
     for (int i = 0; i <= 400; ++i) xs.push_back(-10.0 + 20.0 * i / 400);
@@ -66,11 +68,18 @@ std::vector<double> plot_xs() {
 
 void BM_PlainLoop_sin_x_times_x_squared(benchmark::State& state) {
     const std::vector<double> xs = plot_xs();
-    double two = 2;
-    benchmark::DoNotOptimize(two);
+    // Hidden behind a volatile read: DoNotOptimize(two) would hide it too, but with
+    // Debian's GCC 12 its "+m,r" operand leaves a double holding garbage (google/benchmark
+    // issue 903), and the loop then timed pow(x, 6.9e-310).
+    volatile double hidden_two = 2;
+    const double two = hidden_two;
     for (auto _ : state) {
         std::vector<double> ys(xs.size());
-        for (std::size_t i = 0; i < xs.size(); ++i) ys[i] = std::sin(xs[i]) * std::pow(xs[i], two);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            double square = 0;
+            calc::power_doubles(xs[i], two, square);
+            ys[i] = calc::real::sin(xs[i]) * square;
+        }
         benchmark::DoNotOptimize(ys.data());
     }
 }
@@ -231,9 +240,9 @@ struct Ratio {
 };
 constexpr Ratio RATIOS[] = {
     {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_squared",
-     "a loop calling pow(x, 2) at run time: the calculator's values"},
+     "a loop of the core's sin and x ** 2: the calculator's values"},
     {"BM_Plot/sin_x_times_x_squared", "BM_PlainLoop_sin_x_times_x_times_x",
-     "a loop of x * x: the raw limit, not always the calculator's values"},
+     "a loop of the C library's sin and x * x: the raw limit, not the calculator's values"},
     {"BM_LargestPowerOfTenText", "BM_GmpPowerOfTenText", "GMP alone"},
     {"BM_LargestFactorialText", "BM_GmpFactorialText", "GMP alone"},
 };
