@@ -82,9 +82,12 @@ ConverterForm build_converter_form(Panel* panel, const QString& amount_label,
     QLabel* label = row_label(panel, amount_label);
     QLineEdit* amount = make_entry_field(panel, "convert_amount", amount_name, main_font(11),
                                          texts.amount, AMOUNT_MAX_LENGTH);
-    QStyleOptionFrame frame;
-    frame.initFrom(amount);
-    amount->setMinimumWidth(width_for_chars(amount, QStyle::CT_LineEdit, frame, 15));
+    // Measured once the field has its font: the panel is hidden until shown.
+    when_font_released(amount, [amount] {
+        QStyleOptionFrame frame;
+        frame.initFrom(amount);
+        amount->setMinimumWidth(width_for_chars(amount, QStyle::CT_LineEdit, frame, 15));
+    });
     label->setBuddy(amount);
     place_in_cell(grid, label, 0, 0, 1, 8, 8, Qt::AlignLeft);
     place_in_cell(grid, amount, 0, 1, 2, 8, 8, {});

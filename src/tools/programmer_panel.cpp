@@ -47,13 +47,18 @@ public:
         setObjectName(QStringLiteral("prog_value"));
         set_text_colour(this, RESULT_FG);
         setAccessibleDescription(base_name);
-        setFont(font);
         setTextFormat(Qt::PlainText);
         setText(QStringLiteral("0"));
         make_value_selectable(this);
+        // Laid out in its font only once the panel is shown (fields.h).
+        hold_font_until_shown(this);
+        setFont(font);
     }
 
     QSize sizeHint() const override {
+        // No size before the font is here: measuring would load it. The scroll
+        // area asks when it takes the label, and again once shown.
+        if (font_held(this)) return {};
         if (advance_ < 0) {
             advance_ = QFontInfo(font()).fixedPitch()
                            ? QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'))

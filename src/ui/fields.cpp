@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 #include "ui/bound_text.h"
 #include "ui/fonts.h"
@@ -18,12 +20,17 @@ class FontHeldUntilShown : public QObject {
 public:
     explicit FontHeldUntilShown(QWidget* widget) : QObject(widget), widget_(widget) {}
 
+    bool released() const { return released_; }
+
+    void then(std::function<void()> measure) { measures_.push_back(std::move(measure)); }
+
     void release() {
         if (released_) return;
         released_ = true;
         widget_->removeEventFilter(this);
         QEvent change(QEvent::FontChange);
         QCoreApplication::sendEvent(widget_, &change);
+        for (const std::function<void()>& measure : std::exchange(measures_, {})) measure();
         deleteLater();
     }
 
@@ -37,7 +44,15 @@ protected:
 private:
     QWidget* widget_;
     bool released_ = false;
+    std::vector<std::function<void()>> measures_;
 };
+
+FontHeldUntilShown* hold_of(const QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* hold = dynamic_cast<FontHeldUntilShown*>(child); hold && !hold->released())
+            return hold;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -49,6 +64,17 @@ void hold_font_until_shown(QWidget* widget) {
 void release_held_fonts(QWidget* root) {
     for (QObject* object : root->findChildren<QObject*>())
         if (auto* hold = dynamic_cast<FontHeldUntilShown*>(object)) hold->release();
+}
+
+bool font_held(const QWidget* widget) {
+    return hold_of(widget) != nullptr;
+}
+
+void when_font_released(QWidget* widget, std::function<void()> measure) {
+    if (FontHeldUntilShown* hold = hold_of(widget))
+        hold->then(std::move(measure));
+    else
+        measure();
 }
 
 QLabel* make_caption(QWidget* parent, const QString& text) {

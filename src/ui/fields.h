@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <QWidget>
+#include <functional>
 
 class BoundText;
 class QLabel;
@@ -34,6 +35,14 @@ void hold_font_until_shown(QWidget* widget);
 // Hands the widgets under `root` the fonts held back for them, before a layout
 // measures them.
 void release_held_fonts(QWidget* root);
+
+// Whether `widget`'s font is still held back: measuring it now would load it.
+bool font_held(const QWidget* widget);
+
+// Runs `measure` once `widget` has its font: at once when none is held, else
+// right after it is handed over, still before a layout measures the widget. For
+// sizes taken from the font's metrics, which would load the font.
+void when_font_released(QWidget* widget, std::function<void()> measure);
 
 // A caption over an entry field, in the panels' caption font.
 QLabel* make_caption(QWidget* parent, const QString& text);
