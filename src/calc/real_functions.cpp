@@ -5,34 +5,37 @@
 
 namespace calc::real {
 
-// Each function: its fast path where that is sure of the rounding, else the slow one.
+namespace {
+
+// The fast path where it is sure of the rounding, else the slow one.
+template <auto fast, auto slow, typename... Args>
+double decided(Args... args) {
+    if (const auto r = fast(args...)) return *r;
+    return slow(args...);
+}
+
+}  // namespace
+
 double sin(double x) {
-    if (const auto r = fast::sin(x)) return *r;
-    return mpfr::sin(x);
+    return decided<fast::sin, mpfr::sin>(x);
 }
 double cos(double x) {
-    if (const auto r = fast::cos(x)) return *r;
-    return mpfr::cos(x);
+    return decided<fast::cos, mpfr::cos>(x);
 }
 double tan(double x) {
-    if (const auto r = fast::tan(x)) return *r;
-    return mpfr::tan(x);
+    return decided<fast::tan, mpfr::tan>(x);
 }
 double log(double x) {
-    if (const auto r = fast::log(x)) return *r;
-    return mpfr::log(x);
+    return decided<fast::log, mpfr::log>(x);
 }
 double log10(double x) {
-    if (const auto r = fast::log10(x)) return *r;
-    return mpfr::log10(x);
+    return decided<fast::log10, mpfr::log10>(x);
 }
 double log2(double x) {
-    if (const auto r = fast::log2(x)) return *r;
-    return mpfr::log2(x);
+    return decided<fast::log2, mpfr::log2>(x);
 }
 double pow(double x, double y) {
-    if (const auto r = fast::pow(x, y)) return *r;
-    return mpfr::pow(x, y);
+    return decided<fast::pow, mpfr::pow>(x, y);
 }
 
 }  // namespace calc::real
