@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -48,7 +49,9 @@ double std_tan(double x) {
 
 // The ranges: |x| < 4, < 1e6, < 1e16, and 0 for 2**20 .. 2**1000.
 void ranges(benchmark::internal::Benchmark* b) {
-    for (const long high : {4L, 1000000L, 10000000000000000L, 0L}) b->Arg(high);
+    for (const std::int64_t high :
+         {std::int64_t{4}, std::int64_t{1000000}, std::int64_t{10000000000000000}, std::int64_t{0}})
+        b->Arg(high);
 }
 
 }  // namespace
