@@ -1,8 +1,12 @@
 // Where the icon and the photo are found at run time.
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QString>
+#include <optional>
+#include <vector>
 
 // Full path of a resource file; never checks that the file exists.
 QString resource_path(const QString& name);
@@ -21,3 +25,10 @@ QString resource_dir_for(const QString& executable_dir);
 // null icon, without a message, when there is no such file or it is anything but a
 // whole, readable icon of a sensible size.
 QIcon load_window_icon(const QString& path);
+
+// The images of an icon file whose every image is a 32-bit bitmap with alpha, as our own
+// script writes them, read without Qt's ICO plugin (whose loading alone costs start-up
+// about a millisecond); nothing for any other file, whole or not, which Qt's reader then
+// decides on. The pixels are the file's, not premultiplied (QImage::Format_ARGB32): those
+// Qt's reader gives, once premultiplied.
+std::optional<std::vector<QImage>> plain_icon_images(const QByteArray& file);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 #include "about/about_photo.h"
 #include "app/resources.h"
@@ -217,6 +219,41 @@ TEST(ResourceFiles, ABadPhotoOrIconIsSkippedSilently) {
             EXPECT_FALSE(loaded);
             expect_nothing_said(printed);
         }
+    }
+}
+
+// Our icon is read without Qt's ICO plugin, to the same pixels as Qt's reader gives;
+// any other file, whole or damaged, is left to Qt's reader.
+TEST(ResourceFiles, OurIconReadsAsQtReadsIt) {
+    const QByteArray icon = our_file("icone.ico");
+    const std::optional<std::vector<QImage>> plain = plain_icon_images(icon);
+    ASSERT_TRUE(plain.has_value());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("icone.ico");
+    write_file(path, icon);
+    QImageReader reader(path, "ico");
+    ASSERT_EQ(static_cast<int>(plain->size()), reader.imageCount());
+    for (const QImage& image : *plain) {
+        const QImage by_qt = reader.read();
+        SCOPED_TRACE(testing::Message() << image.width() << " px");
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+        EXPECT_TRUE(image.convertToFormat(by_qt.format()) == by_qt);
+        reader.jumpToNextImage();
+    }
+
+    QByteArray compressed = icon;  // the first image said to be run-length encoded
+    qToLittleEndian<quint32>(1,
+                             compressed.data() + qFromLittleEndian<quint32>(icon.data() + 18) + 16);
+    QByteArray clear = icon;  // every pixel of the 16 px image without alpha
+    const qsizetype last = 6 + 16 * 6;
+    const qsizetype pixels = qFromLittleEndian<quint32>(icon.data() + last + 12) + 40;
+    for (qsizetype i = 0; i < 16 * 16; ++i) clear[pixels + 4 * i + 3] = '\0';
+    QList<BadFile> others = bad_icons();
+    others.append({{"run-length encoded", compressed}, {"no alpha", clear}});
+    for (const BadFile& other : others) {
+        if (other.name == std::string_view("over-large")) continue;  // the loader's limit
+        SCOPED_TRACE(other.name);
+        EXPECT_FALSE(plain_icon_images(other.bytes).has_value());
     }
 }
 
