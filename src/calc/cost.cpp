@@ -1,8 +1,9 @@
 #include "calc/cost.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
+
+#include "calc/real_functions.h"
 
 namespace calc::cost {
 
@@ -27,9 +28,9 @@ double product_cost(double n, double m) {
     if (m <= 32) {
         balanced = 0.7 * m * m;
     } else if (m <= 256) {
-        balanced = 716.8 * std::pow(m / 32, 1.55);
+        balanced = 716.8 * real::pow(m / 32, 1.55);
     } else {
-        balanced = 18000 * std::pow(m / 256, 1.4);
+        balanced = 18000 * real::pow(m / 256, 1.4);
     }
     return OPERATION_COST + balanced * (n / m);
 }
