@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/real_functions.h"
+#include "real_bench.h"
 
 namespace {
 
@@ -52,14 +53,6 @@ const std::vector<std::pair<double, double>>& pow_pairs(bool cube) {
     return cube ? cubes : general;
 }
 
-template <double (*F)(double)>
-void unary(benchmark::State& state, const std::vector<double>& xs) {
-    for (auto _ : state) {
-        for (const double x : xs) benchmark::DoNotOptimize(F(x));
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xs.size()));
-}
-
 double std_log(double x) {
     return std::log(x);
 }
@@ -71,37 +64,39 @@ double std_log10(double x) {
 }
 
 void BM_log_core(benchmark::State& s) {
-    unary<calc::real::log>(s, typical());
+    each_call<calc::real::log>(s, typical());
 }
 void BM_log_std(benchmark::State& s) {
-    unary<std_log>(s, typical());
+    each_call<std_log>(s, typical());
 }
 void BM_log_core_wide(benchmark::State& s) {
-    unary<calc::real::log>(s, wide());
+    each_call<calc::real::log>(s, wide());
 }
 void BM_log_std_wide(benchmark::State& s) {
-    unary<std_log>(s, wide());
+    each_call<std_log>(s, wide());
 }
 void BM_log2_core(benchmark::State& s) {
-    unary<calc::real::log2>(s, typical());
+    each_call<calc::real::log2>(s, typical());
 }
 void BM_log2_std(benchmark::State& s) {
-    unary<std_log2>(s, typical());
+    each_call<std_log2>(s, typical());
 }
 void BM_log10_core(benchmark::State& s) {
-    unary<calc::real::log10>(s, typical());
+    each_call<calc::real::log10>(s, typical());
 }
 void BM_log10_std(benchmark::State& s) {
-    unary<std_log10>(s, typical());
+    each_call<std_log10>(s, typical());
 }
 
+// One call at a time, as each_call.
 template <typename F>
 void binary(benchmark::State& state, bool cube, F f) {
     const auto& xy = pow_pairs(cube);
+    std::size_t i = 0;
     for (auto _ : state) {
-        for (const auto& [x, y] : xy) benchmark::DoNotOptimize(f(x, y));
+        benchmark::DoNotOptimize(f(xy[i].first, xy[i].second));
+        i = (i + 1) % xy.size();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * xy.size()));
 }
 
 void BM_pow_core(benchmark::State& s) {

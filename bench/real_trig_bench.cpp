@@ -8,6 +8,7 @@
 
 #include "calc/real_functions.h"
 #include "calc/real_mpfr.h"
+#include "real_bench.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ std::vector<double> arguments(double high) {
 
 template <double (*F)(double)>
 void run(benchmark::State& state) {
-    const std::vector<double> xs = arguments(static_cast<double>(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(F(xs[i]));
-        i = (i + 1) % xs.size();
-    }
+    each_call<F>(state, arguments(static_cast<double>(state.range(0))));
 }
 
 double std_sin(double x) {
