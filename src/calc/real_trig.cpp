@@ -218,72 +218,48 @@ constexpr double SIN_ERROR = 0x1p-70;
 constexpr double COS_ERROR = 0x1p-71;
 constexpr double TAN_ERROR = 0x1.2p-70;
 
-// The functions below give NaN for nothing (never a result of theirs): an optional<double>
-// built on each path costs a store and a reload that stalls.
-double decided(std::optional<double> y) {
-    return y ? *y : NAN;
-}
+}  // namespace
 
-double sin_or_nan(double x) {
+std::optional<double> sin(double x) {
+    if (!EXACT_DOUBLES) return std::nullopt;
     const double ax = std::fabs(x);
-    if (ax < TINY) return decided(rounded({x, 0.0}, 0x1p-100));
+    if (ax < TINY) return rounded({x, 0.0}, 0x1p-100);
     const auto p = prepare(ax);
-    if (!p) return NAN;
+    if (!p) return std::nullopt;
     // sin(r + pi/2) = cos r, sin(r + pi) = -sin r.
     const bool odd = (p->quadrant & 1) != 0;
     DoubleDouble y = odd ? cos_of(p->local) : sin_of(p->local);
     const bool minus = (((p->quadrant & 2) != 0) != (x < 0)) != (!odd && p->negative);
     if (minus) y = negate(y);
-    return decided(rounded(y, odd ? COS_ERROR : SIN_ERROR));
+    return rounded(y, odd ? COS_ERROR : SIN_ERROR);
 }
 
-double cos_or_nan(double x) {
+std::optional<double> cos(double x) {
+    if (!EXACT_DOUBLES) return std::nullopt;
     const double ax = std::fabs(x);
     if (ax < TINY) return 1.0;
     const auto p = prepare(ax);
-    if (!p) return NAN;
+    if (!p) return std::nullopt;
     // cos(r + pi/2) = -sin r, cos(r + pi) = -cos r.
     const bool odd = (p->quadrant & 1) != 0;
     DoubleDouble y = odd ? sin_of(p->local) : cos_of(p->local);
     const bool minus = (p->quadrant == 1 || p->quadrant == 2) != (odd && p->negative);
     if (minus) y = negate(y);
-    return decided(rounded(y, odd ? SIN_ERROR : COS_ERROR));
+    return rounded(y, odd ? SIN_ERROR : COS_ERROR);
 }
 
-double tan_or_nan(double x) {
+std::optional<double> tan(double x) {
+    if (!EXACT_DOUBLES) return std::nullopt;
     const double ax = std::fabs(x);
-    if (ax < TINY) return decided(rounded({x, 0.0}, 0x1p-100));
+    if (ax < TINY) return rounded({x, 0.0}, 0x1p-100);
     const auto p = prepare(ax);
-    if (!p) return NAN;
+    if (!p) return std::nullopt;
     const DoubleDouble s = sin_of(p->local);
     const DoubleDouble c = cos_of(p->local);
     // tan(r + pi/2) = -cos r / sin r.
     DoubleDouble y = (p->quadrant & 1) != 0 ? negate(divide(c, s)) : divide(s, c);
     if ((x < 0) != p->negative) y = negate(y);
-    return decided(rounded(y, TAN_ERROR));
-}
-
-}  // namespace
-
-std::optional<double> sin(double x) {
-    if (!EXACT_DOUBLES) return std::nullopt;
-    const double y = sin_or_nan(x);
-    if (std::isnan(y)) return std::nullopt;
-    return y;
-}
-
-std::optional<double> cos(double x) {
-    if (!EXACT_DOUBLES) return std::nullopt;
-    const double y = cos_or_nan(x);
-    if (std::isnan(y)) return std::nullopt;
-    return y;
-}
-
-std::optional<double> tan(double x) {
-    if (!EXACT_DOUBLES) return std::nullopt;
-    const double y = tan_or_nan(x);
-    if (std::isnan(y)) return std::nullopt;
-    return y;
+    return rounded(y, TAN_ERROR);
 }
 
 }  // namespace calc::real::fast
