@@ -15,6 +15,7 @@
 #include "calc/real_functions.h"
 #include "calc/real_log_tables.h"
 #include "calc/real_mpfr.h"
+#include "mpfr_test_support.h"
 
 namespace {
 
@@ -23,15 +24,8 @@ using real::log_tables::LOG_TABLE;
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-// A value of MPFR at 300 bits.
-class Big {
-public:
-    Big() { mpfr_init2(v, 300); }
-    ~Big() { mpfr_clear(v); }
-    Big(const Big&) = delete;
-    Big& operator=(const Big&) = delete;
-    mpfr_t v;
-};
+// Values of MPFR at 300 bits.
+using Big = calc_test::Big<300>;
 
 // The double-double (hi, lo) is big's nearest double and the nearest to what is left.
 void expect_pair(const Big& big, double hi, double lo, const char* what, int index) {

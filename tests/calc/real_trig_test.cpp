@@ -14,6 +14,7 @@
 #include "calc/real_functions.h"
 #include "calc/real_mpfr.h"
 #include "calc/real_trig_tables.h"
+#include "mpfr_test_support.h"
 
 namespace {
 
@@ -62,14 +63,8 @@ struct Tally {
     }
 };
 
-// An MPFR number at 400 bits, for the tables.
-struct Big {
-    mpfr_t v;
-    Big() { mpfr_init2(v, 400); }
-    ~Big() { mpfr_clear(v); }
-    Big(const Big&) = delete;
-    Big& operator=(const Big&) = delete;
-};
+// MPFR numbers at 400 bits, for the tables.
+using Big = calc_test::Big<400>;
 
 // hi + lo is v within 2**-106 |v|, hi the double nearest v.
 void expect_double_double(const Big& v, double hi, double lo, const std::string& what) {
