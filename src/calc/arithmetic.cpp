@@ -121,11 +121,7 @@ Result with_doubles(const Number& a, const Number& b, Rule rule) {
 
 // x ** y for a finite base x > 0 (the last two rules).
 bool positive_power(double x, double y, double& result) {
-    if (x == 1.0) {
-        result = 1.0;
-        return true;
-    }
-    result = real::pow(x, y);
+    result = real::pow(x, y);  // C's, 1 ** y included
     return !std::isinf(result);
 }
 
